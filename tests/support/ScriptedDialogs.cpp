@@ -1,0 +1,32 @@
+#include "ScriptedDialogs.h"
+
+void ScriptedDialogs::uyari(const QString &text, int kind) {
+    m_messages.append({Shown::Uyari, text, kind, {}});
+}
+
+bool ScriptedDialogs::sorgu(const QString &text) {
+    m_messages.append({Shown::Sorgu, text, 0, {}});
+    if (m_answers.isEmpty()) {
+        m_unexpectedQuestion = true;
+        return false;
+    }
+    return m_answers.dequeue();
+}
+
+void ScriptedDialogs::systemMessage(const QString &caption, const QString &text,
+                                    SystemIcon icon) {
+    m_messages.append({Shown::System, text, static_cast<int>(icon), caption});
+}
+
+QStringList ScriptedDialogs::texts() const {
+    QStringList result;
+    for (const Message &message : m_messages)
+        result.append(message.text);
+    return result;
+}
+
+void ScriptedDialogs::clear() {
+    m_messages.clear();
+    m_answers.clear();
+    m_unexpectedQuestion = false;
+}
