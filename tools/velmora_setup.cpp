@@ -87,7 +87,7 @@ int main(int argc, char *argv[]) {
                       QStringLiteral("Giriş şekli: 0 plasiyer, 1 bayi."), QStringLiteral("0|1")});
     parser.process(app);
 
-    if (!parser.isSet(QStringLiteral("home")))
+    if (parser.value(QStringLiteral("home")).isEmpty())
         return fail(QStringLiteral("--home verilmedi."));
     const QString home = parser.value(QStringLiteral("home"));
     if (!QDir().mkpath(home))

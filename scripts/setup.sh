@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the project needs (only those missing), then configures and
+# builds everything into build/. Sourced or run by scripts/run.sh and scripts/test.sh.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build"
+
+packages=(
+    # tool chain
+    cmake ninja-build g++ pkg-config
+    # libraries
+    qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc libgl-dev libssl-dev libcurl4-openssl-dev
+    libxlsxwriter-dev libsqlite3-dev libbenchmark-dev
+    # a font with the Turkish letters, a virtual display for machines without one
+    fonts-dejavu-core xvfb xauth
+    # tests read generated PDF and XLSX files
+    poppler-utils unzip
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "Eksik paketler kuruluyor: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
