@@ -23,6 +23,7 @@ private slots:
     void turkishLetterReplacement();
     void characterReplacement();
     void hexText();
+    void versionText();
 };
 
 void TestTextCodes::windows1254_data() {
@@ -139,6 +140,17 @@ void TestTextCodes::characterReplacement() {
 void TestTextCodes::hexText() {
     QCOMPARE(Utilities::hexText(QByteArray::fromHex("00ff1a"), 3), QStringLiteral("00FF1A"));
     QCOMPARE(Utilities::hexText(QByteArray::fromHex("00ff1a"), 2), QStringLiteral("00FF"));
+}
+
+void TestTextCodes::versionText() {
+    const QString own = Utilities::versionText(QCoreApplication::applicationFilePath());
+    QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(own).hasMatch());
+    QCOMPARE(own, Utilities::programVersionText());
+    // Files without version information give an empty text.
+    QTemporaryFile other;
+    QVERIFY(other.open());
+    QCOMPARE(Utilities::versionText(other.fileName()), QString());
+    QCOMPARE(Utilities::versionText("/no/such/file"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestTextCodes)
