@@ -29,6 +29,9 @@ public:
     void systemMessage(const QString &caption, const QString &text, SystemIcon) override {
         print(caption + QStringLiteral(": ") + text);
     }
+    QString saveFileName(const QString &, const QString &, const QString &) override {
+        return {};
+    }
 
 private:
     static void print(const QString &text) { QTextStream(stderr) << text << Qt::endl; }

@@ -20,4 +20,8 @@ public:
     // The operating system's own message box, for the few places that do not use the
     // program's windows.
     virtual void systemMessage(const QString &caption, const QString &text, SystemIcon icon) = 0;
+    // Asks where to save a file. filter is in Qt's form ("HTML (*.html)"); a name typed
+    // without an extension gets defaultSuffix. Empty when the user cancels.
+    virtual QString saveFileName(const QString &caption, const QString &filter,
+                                 const QString &defaultSuffix) = 0;
 };

@@ -1,6 +1,7 @@
 #include "WidgetDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -50,4 +51,14 @@ void WidgetDialogs::systemMessage(const QString &caption, const QString &text,
                                                                     : QMessageBox::Information;
     QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parentWindow());
     box.exec();
+}
+
+QString WidgetDialogs::saveFileName(const QString &caption, const QString &filter,
+                                    const QString &defaultSuffix) {
+    QFileDialog dialog(parentWindow(), caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

@@ -18,6 +18,16 @@ void ScriptedDialogs::systemMessage(const QString &caption, const QString &text,
     m_messages.append({Shown::System, text, static_cast<int>(icon), caption});
 }
 
+QString ScriptedDialogs::saveFileName(const QString &caption, const QString &filter,
+                                      const QString &defaultSuffix) {
+    m_messages.append({Shown::SaveFile, filter + u'|' + defaultSuffix, 0, caption});
+    if (m_fileNames.isEmpty()) {
+        m_unexpectedQuestion = true;
+        return {};
+    }
+    return m_fileNames.dequeue();
+}
+
 QStringList ScriptedDialogs::texts() const {
     QStringList result;
     for (const Message &message : m_messages)
@@ -28,5 +38,6 @@ QStringList ScriptedDialogs::texts() const {
 void ScriptedDialogs::clear() {
     m_messages.clear();
     m_answers.clear();
+    m_fileNames.clear();
     m_unexpectedQuestion = false;
 }

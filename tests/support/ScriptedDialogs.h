@@ -9,7 +9,7 @@
 // A question with no answer queued is recorded as unexpected and answered "no".
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Shown { Uyari, Sorgu, System };
+    enum class Shown { Uyari, Sorgu, System, SaveFile };
     struct Message {
         Shown shown;
         QString text;
@@ -20,8 +20,12 @@ public:
     void uyari(const QString &text, int kind) override;
     bool sorgu(const QString &text) override;
     void systemMessage(const QString &caption, const QString &text, SystemIcon icon) override;
+    QString saveFileName(const QString &caption, const QString &filter,
+                         const QString &defaultSuffix) override;
 
     void answer(bool yes) { m_answers.enqueue(yes); }
+    // The next save question is answered with this path; an empty one cancels.
+    void answerFileName(const QString &path) { m_fileNames.enqueue(path); }
     const QList<Message> &messages() const { return m_messages; }
     QStringList texts() const;
     bool hadUnexpectedQuestion() const { return m_unexpectedQuestion; }
@@ -31,5 +35,6 @@ public:
 private:
     QList<Message> m_messages;
     QQueue<bool> m_answers;
+    QQueue<QString> m_fileNames;
     bool m_unexpectedQuestion = false;
 };
