@@ -2,7 +2,6 @@
 #include "core/NumberFormat.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
@@ -247,7 +246,9 @@ void TestNumberFormat::format_data() {
     QTest::addColumn<QString>("expected");
 
     const auto row = [](const char *name, const QString &spec, double value,
-                        const QString &expected) { QTest::newRow(name) << spec << value << expected; };
+                        const QString &expected) {
+        QTest::newRow(name) << spec << value << expected;
+    };
 
     row("n with width and precision", "%2.2n", 1234.5, "1.234,50");
     row("n default two decimals", "%n", 1234567.891, "1.234.567,89");
@@ -342,12 +343,11 @@ void TestNumberFormat::shortest_data() {
     QTest::newRow("carry to 1e15 stays fixed")
         << 999999999999999.9 << QStringLiteral("1000000000000000");
     QTest::newRow("1e16 scientific") << 1e16 << QStringLiteral("1E16");
-    QTest::newRow("18 digits") << 123456789012345678.0
-                               << QStringLiteral("1,23456789012346E17");
+    QTest::newRow("18 digits") << 123456789012345678.0 << QStringLiteral("1,23456789012346E17");
     QTest::newRow("1e20") << 1e20 << QStringLiteral("1E20");
     QTest::newRow("negative large") << -2.25e16 << QStringLiteral("-2,25E16");
-    QTest::newRow("largest double") << std::numeric_limits<double>::max()
-                                    << QStringLiteral("1,79769313486232E308");
+    QTest::newRow("largest double")
+        << std::numeric_limits<double>::max() << QStringLiteral("1,79769313486232E308");
     QTest::newRow("smallest fixed") << 0.00001 << QStringLiteral("0,00001");
     QTest::newRow("small fixed") << 0.000015 << QStringLiteral("0,000015");
     QTest::newRow("below smallest fixed") << 0.0000099 << QStringLiteral("9,9E-6");
