@@ -1,4 +1,4 @@
-#include "PlaceholderWindow.h"
+#include "SettingsOverview.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -23,11 +23,10 @@ template <typename Read> QString shown(Read read) {
 
 } // namespace
 
-PlaceholderWindow::PlaceholderWindow(const QString &programFolder, const TProperties &properties,
-                                     const TerminalIdentity &identity) {
-    setWindowTitle(properties.CompanyBr() + QStringLiteral(" B2B — ") +
-                   Utilities::programVersionText());
-    auto *central = new QWidget(this);
+SettingsOverview::SettingsOverview(const QString &programFolder, const TProperties &properties,
+                                   const TerminalIdentity &identity, QWidget *parent)
+    : QWidget(parent) {
+    QWidget *central = this;
     auto *layout = new QVBoxLayout(central);
     auto *heading = new QLabel(QStringLiteral("Okunan ayarlar"), central);
     QFont headingFont = heading->font();
@@ -69,6 +68,4 @@ PlaceholderWindow::PlaceholderWindow(const QString &programFolder, const TProper
                                                   : QStringLiteral("yazılmadı (bu sistemde yok)"));
     layout->addLayout(form);
     layout->addStretch();
-    setCentralWidget(central);
-    resize(820, 460);
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "ActivityClock.h"
+
+class Dialogs;
+class IniAccess;
+class TProperties;
+class TerminalIdentity;
+
+// The long-lived objects of one run and the flags several parts of the program read. The
+// application creates it and hands it to every window that needs it.
+class Session {
+public:
+    Session(QString programFolder, Dialogs &dialogs);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    const QString &programFolder() const { return m_programFolder; }
+    Dialogs &dialogs() const { return m_dialogs; }
+    const IniAccess &ini() const { return *m_ini; }
+    const TerminalIdentity &terminal() const { return *m_terminal; }
+
+    // The settings object, created first when the main window is built and freed last.
+    void createSettings();
+    void freeSettings();
+    bool hasSettings() const { return m_properties != nullptr; }
+    TProperties &properties() const { return *m_properties; }
+
+    // The logged-in user, the product being entered and the program settings: created after
+    // the settings, freed before them.
+    void createUserObjects();
+    void freeUserObjects();
+    bool hasUserObjects() const { return m_userObjects; }
+
+    // Set only by a successful login, cleared by every forced close: while it is false,
+    // closing the main window asks nothing.
+    bool loggedIn = false;
+    // The password typed at login was the fixed initial one: it must be changed first.
+    bool forcedPasswordChange = false;
+    // The program is the active application; the activity clock runs only meanwhile.
+    bool applicationActive = false;
+    ActivityClock tmrAktif;
+
+    void setApplicationActive(bool active);
+
+private:
+    QString m_programFolder;
+    Dialogs &m_dialogs;
+    std::unique_ptr<IniAccess> m_ini;
+    std::unique_ptr<TerminalIdentity> m_terminal;
+    std::unique_ptr<TProperties> m_properties;
+    bool m_userObjects = false;
+};
