@@ -12,6 +12,7 @@
 #include "ui/Session.h"
 #include "ui/SingleInstanceGuard.h"
 #include "ui/TfrmHata.h"
+#include "ui/UnattendedDialogs.h"
 #include "ui/VelmoraApplication.h"
 #include "ui/WidgetDialogs.h"
 #include "ui/WindowScreenshot.h"
@@ -22,6 +23,7 @@ struct Options {
     QString programFolder;
     QString screenshot;
     QString raiseError;
+    QString unattended;
 };
 
 Options parseOptions(const VelmoraApplication &app) {
@@ -38,6 +40,10 @@ Options parseOptions(const VelmoraApplication &app) {
                       QStringLiteral("Açılıştan sonra bu metinle bir hata oluştur (hata penceresini "
                                      "ve günlüğü denemek için)."),
                       QStringLiteral("metin")});
+    parser.addOption({QStringLiteral("unattended"),
+                      QStringLiteral("Kimse yokken çalış: iletileri onayla, soruları \"Hayır\" "
+                                     "say ve hepsini bu dosyaya yaz."),
+                      QStringLiteral("dosya")});
     parser.process(app);
     Options options;
     options.programFolder = parser.isSet(QStringLiteral("home"))
@@ -45,6 +51,7 @@ Options parseOptions(const VelmoraApplication &app) {
                                 : QCoreApplication::applicationDirPath();
     options.screenshot = parser.value(QStringLiteral("screenshot"));
     options.raiseError = parser.value(QStringLiteral("raise-error"));
+    options.unattended = parser.value(QStringLiteral("unattended"));
     return options;
 }
 
@@ -54,7 +61,10 @@ int main(int argc, char *argv[]) {
     VelmoraApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     const Options options = parseOptions(app);
-    WidgetDialogs dialogs;
+    WidgetDialogs windowDialogs;
+    UnattendedDialogs unattendedDialogs(options.unattended);
+    Dialogs &dialogs = options.unattended.isEmpty() ? static_cast<Dialogs &>(windowDialogs)
+                                                    : unattendedDialogs;
 
     // One copy per program folder: the folder and the program file's name identify it.
     const QString programPath = QDir(options.programFolder)
@@ -83,6 +93,8 @@ int main(int argc, char *argv[]) {
         window.fVersion = Utilities::programVersionText();
         window.fHata = error.message;
         QApplication::beep();
+        if (!options.unattended.isEmpty())
+            return false; // nobody to read it: the log line is enough
         window.exec();
         return window.outcome() == TfrmHata::Outcome::Cikis;
     };

@@ -7,6 +7,7 @@ class TestProgram : public QObject {
 
 private slots:
     void screenshotOfTheStartedWindow();
+    void uncaughtErrorIsLoggedAndTheProgramGoesOn();
 };
 
 void TestProgram::screenshotOfTheStartedWindow() {
@@ -32,6 +33,32 @@ void TestProgram::screenshotOfTheStartedWindow() {
     QImage image(picture);
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 200 && image.height() > 100);
+}
+
+void TestProgram::uncaughtErrorIsLoggedAndTheProgramGoesOn() {
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VELMORA_PROGRAM_PATH),
+                  {"--home", home.path(), "--unattended", home.filePath("dialogs.txt"),
+                   "--raise-error", "Deneme hatası Password=gizli", "--screenshot",
+                   home.filePath("after.png")});
+    QVERIFY(program.waitForFinished(60000));
+    // The error did not end the program: it went on to take its picture.
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QFile::exists(home.filePath("after.png")));
+
+    QFile log(home.filePath(QFileInfo(QStringLiteral(VELMORA_PROGRAM_PATH)).completeBaseName() +
+                            ".log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString line = QString::fromUtf8(log.readAll()).trimmed();
+    QVERIFY2(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d : .* :  : "
+                                "AppError : Deneme hatası Password=\\*+$")
+                 .match(line)
+                 .hasMatch(),
+             qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
