@@ -50,6 +50,13 @@ const Option kCipheredOptions[] = {
     {"database", "Connect", "Database", true},
 };
 
+// Plain values of the error-report mail account: nothing secret in them.
+const Option kPlainOptions[] = {
+    {"mail-host", "Mail", "Host", false},           {"mail-port", "Mail", "Port", false},
+    {"mail-account", "Mail", "Account", false},     {"mail-recipient", "Mail", "Recipient", false},
+    {"mail-require-tls", "Mail", "RequireTls", false}, {"mail-ca-file", "Mail", "CaFile", false},
+};
+
 QString readSecretLine(QTextStream &input) {
     return input.readLine();
 }
@@ -73,6 +80,10 @@ int main(int argc, char *argv[]) {
     parser.addOption({QStringLiteral("home"), QStringLiteral("Program klasörü."),
                       QStringLiteral("klasör")});
     for (const Option &option : kCipheredOptions)
+        parser.addOption({QLatin1String(option.name),
+                          QStringLiteral("[%1] %2 değeri.").arg(option.section, option.key),
+                          QStringLiteral("değer")});
+    for (const Option &option : kPlainOptions)
         parser.addOption({QLatin1String(option.name),
                           QStringLiteral("[%1] %2 değeri.").arg(option.section, option.key),
                           QStringLiteral("değer")});
@@ -117,6 +128,12 @@ int main(int argc, char *argv[]) {
                                            : properties.cipher().encryptAes(value);
             if (!ini.write(iniFile, QLatin1String(option.section), QLatin1String(option.key),
                            cipherText))
+                return fail(QStringLiteral("Yazılamadı: ") + ini.filePath(iniFile));
+        }
+        for (const Option &option : kPlainOptions) {
+            if (parser.isSet(QLatin1String(option.name)) &&
+                !ini.write(iniFile, QLatin1String(option.section), QLatin1String(option.key),
+                           parser.value(QLatin1String(option.name))))
                 return fail(QStringLiteral("Yazılamadı: ") + ini.filePath(iniFile));
         }
         QTextStream input(stdin);

@@ -16,6 +16,9 @@ constexpr char kDefaultPort[] = "EhX0gWVa1BNabKxOy/DTbw==";          // AES, use
 constexpr char kEmailPass[] = "DkbCLDTlniJKJU";       // own encoding, 14 characters
 constexpr char kCompanyWeb[] = "https://www.velmora.com.tr/";
 constexpr char kDatabaseServer[] = "sql.velmora.com.tr";
+constexpr char kMailHost[] = "smtp.velmora.com.tr";
+constexpr char kMailAccount[] = "hata@velmora.com.tr";
+constexpr char kMailRecipient[] = "destek@velmora.com.tr";
 
 const QString kConnect = QStringLiteral("Connect");
 const QString kMail = QStringLiteral("Mail");
@@ -83,6 +86,27 @@ QString TProperties::decipheredEmailPass() const {
     if (!configured.isEmpty())
         return m_cipher.decryptTripleDes(configured);
     return OwnBase64::decode(FEmailPass);
+}
+
+TProperties::MailSettings TProperties::mailSettings() const {
+    const QString file = QLatin1String(kIniFile);
+    MailSettings settings;
+    settings.host = m_ini.read(file, kMail, QStringLiteral("Host"), QLatin1String(kMailHost));
+    bool ok = false;
+    const int port = m_ini.read(file, kMail, QStringLiteral("Port"), QStringLiteral("587"))
+                         .trimmed()
+                         .toInt(&ok);
+    settings.port = ok && port > 0 && port <= 65535 ? port : 587;
+    // Only an explicit "0" lets the report travel unencrypted.
+    settings.requireTls =
+        m_ini.read(file, kMail, QStringLiteral("RequireTls"), QStringLiteral("-1")).trimmed() !=
+        QStringLiteral("0");
+    settings.caFile = m_ini.read(file, kMail, QStringLiteral("CaFile"), QString());
+    settings.account =
+        m_ini.read(file, kMail, QStringLiteral("Account"), QLatin1String(kMailAccount));
+    settings.recipient =
+        m_ini.read(file, kMail, QStringLiteral("Recipient"), QLatin1String(kMailRecipient));
+    return settings;
 }
 
 QString TProperties::HostName() const {

@@ -40,6 +40,18 @@ public:
     // The plain mail password of the error report account.
     QString decipheredEmailPass() const;
 
+    // The error-report mail account ("Mail" section of Ayarlar.ini; the password is read with
+    // decipheredEmailPass()).
+    struct MailSettings {
+        QString host;
+        int port = 587;
+        bool requireTls = true;
+        QString caFile;    // an extra certificate authority for the server, when not public
+        QString account;   // the account name, also the sender address
+        QString recipient; // the support mailbox
+    };
+    MailSettings mailSettings() const;
+
     // --- Connection profile.
     QString HostName() const;
     int Port() const;

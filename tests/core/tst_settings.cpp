@@ -29,6 +29,7 @@ private slots:
     void connectionString();
     void movedSecretsOverrideBuiltIns();
     void registryAliasNeverStopsTheStart();
+    void mailSettings();
     void terminalIdentity();
 
 private:
@@ -221,6 +222,34 @@ void TestSettings::registryAliasNeverStopsTheStart() {
     QVERIFY(!m_properties->registryAliasWritten());
 #endif
     QVERIFY(!m_properties->databaseServerAddress().isEmpty());
+}
+
+void TestSettings::mailSettings() {
+    TProperties::MailSettings defaults = m_properties->mailSettings();
+    QCOMPARE(defaults.port, 587);
+    QVERIFY(defaults.requireTls);
+    QVERIFY(!defaults.host.isEmpty());
+    QVERIFY(defaults.account.contains('@'));
+    QVERIFY(defaults.recipient.contains('@'));
+    QVERIFY(defaults.caFile.isEmpty());
+
+    for (const auto &[key, value] : {std::pair{"Host", "127.0.0.1"}, {"Port", "2525"},
+                                     {"RequireTls", "0"}, {"Account", "rapor@bayi.test"},
+                                     {"Recipient", "it@bayi.test"}, {"CaFile", "/etc/ca.pem"}})
+        QVERIFY(m_ini->write("Ayarlar.ini", "Mail", key, value));
+    const TProperties::MailSettings set = m_properties->mailSettings();
+    QCOMPARE(set.host, QStringLiteral("127.0.0.1"));
+    QCOMPARE(set.port, 2525);
+    QVERIFY(!set.requireTls);
+    QCOMPARE(set.account, QStringLiteral("rapor@bayi.test"));
+    QCOMPARE(set.recipient, QStringLiteral("it@bayi.test"));
+    QCOMPARE(set.caFile, QStringLiteral("/etc/ca.pem"));
+
+    // A damaged port falls back to submission; anything but "0" keeps encryption on.
+    QVERIFY(m_ini->write("Ayarlar.ini", "Mail", "Port", "abc"));
+    QVERIFY(m_ini->write("Ayarlar.ini", "Mail", "RequireTls", "hayır"));
+    QCOMPARE(m_properties->mailSettings().port, 587);
+    QVERIFY(m_properties->mailSettings().requireTls);
 }
 
 void TestSettings::terminalIdentity() {
