@@ -11,7 +11,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     # libraries
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc libgl-dev libssl-dev libcurl4-openssl-dev
-    libxlsxwriter-dev libsqlite3-dev libbenchmark-dev
+    qt6-svg-dev libxlsxwriter-dev libsqlite3-dev libbenchmark-dev
     # a font with the Turkish letters, a virtual display for machines without one
     fonts-dejavu-core xvfb xauth
     # tests read generated PDF and XLSX files

@@ -1,56 +1,38 @@
 #include "WidgetDialogs.h"
 
+#include "ModalRunner.h"
+#include "TfrmSorgu.h"
+#include "TfrmUyari.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPushButton>
+
+WidgetDialogs::WidgetDialogs()
+    : m_ownRunner(std::make_unique<ModalRunner>()), m_runner(m_ownRunner.get()) {}
+
+WidgetDialogs::WidgetDialogs(ModalRunner &runner) : m_runner(&runner) {}
+
+WidgetDialogs::~WidgetDialogs() = default;
 
 QWidget *WidgetDialogs::parentWindow() {
     return QApplication::activeWindow();
 }
 
 void WidgetDialogs::uyari(const QString &text, int kind) {
-    QMessageBox box(parentWindow());
-    box.setWindowTitle(QStringLiteral("Uyarı"));
-    box.setText(text);
-    switch (kind) {
-    case Olumlu:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Dikkat:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Uyari:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    default:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    }
-    box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
-    box.exec();
+    TfrmUyari::Goster(*m_runner, parentWindow(), text, kind);
 }
 
 bool WidgetDialogs::sorgu(const QString &text) {
-    QMessageBox box(parentWindow());
-    box.setWindowTitle(QStringLiteral("Onay"));
-    box.setIcon(QMessageBox::Question);
-    box.setText(text);
-    QPushButton *yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return TfrmSorgu::Sor(*m_runner, parentWindow(), text);
 }
 
-void WidgetDialogs::systemMessage(const QString &caption, const QString &text,
-                                  SystemIcon icon) {
+void WidgetDialogs::systemMessage(const QString &caption, const QString &text, SystemIcon icon) {
     const QMessageBox::Icon boxIcon = icon == SystemIcon::Error     ? QMessageBox::Critical
                                       : icon == SystemIcon::Warning ? QMessageBox::Warning
                                                                     : QMessageBox::Information;
     QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parentWindow());
-    box.exec();
+    m_runner->exec(box);
 }
 
 QString WidgetDialogs::saveFileName(const QString &caption, const QString &filter,
@@ -58,7 +40,7 @@ QString WidgetDialogs::saveFileName(const QString &caption, const QString &filte
     QFileDialog dialog(parentWindow(), caption, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (m_runner->exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QTimer;
+class TFormArkaplan;
+
+// Shows the program's secondary windows modally; the one place that dims around them.
+class ModalRunner {
+public:
+    // Called instead of QDialog::exec(); it returns what exec() would have.
+    using Interceptor = std::function<int(QDialog &)>;
+
+    // The application owns one and hands it to whoever opens windows (WidgetDialogs among
+    // them); tests step in through the interceptor.
+    ModalRunner() = default;
+    ModalRunner(const ModalRunner &) = delete;
+    ModalRunner &operator=(const ModalRunner &) = delete;
+
+    // While enabled, background is shown behind every modal window and hidden after it.
+    // The runner does not own background; it forgets it when it is destroyed.
+    void setDimming(TFormArkaplan *background, bool enabled);
+    bool dimming() const;
+
+    // For tests: an empty function goes back to the real exec().
+    void setInterceptor(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
+
+    // Shows dialog modally and returns its result (QDialog::Accepted, Rejected or done()'s
+    // code).
+    int exec(QDialog &dialog);
+
+    // For tests that run a real exec(): while armed, any modal window still open after the
+    // limit is rejected (or closed), so a check that never answers cannot hang the suite.
+    // fired() tells the test that it had to step in.
+    class ExecGuard {
+    public:
+        explicit ExecGuard(std::chrono::milliseconds limit = std::chrono::seconds(10));
+        ~ExecGuard();
+        ExecGuard(const ExecGuard &) = delete;
+        ExecGuard &operator=(const ExecGuard &) = delete;
+
+        bool fired() const { return m_fired; }
+
+    private:
+        void closeModalWindows();
+
+        std::unique_ptr<QTimer> m_timer;
+        bool m_fired = false;
+    };
+
+private:
+    QPointer<TFormArkaplan> m_background;
+    bool m_dimmingEnabled = false;
+    Interceptor m_interceptor;
+    // Nested modal windows share one background: shown by the outermost, hidden after it.
+    int m_dimmedDepth = 0;
+};

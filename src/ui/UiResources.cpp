@@ -1,0 +1,34 @@
+#include "UiResources.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void registerUiResources() {
+    Q_INIT_RESOURCE(ui);
+}
+
+void UiResources::ensureLoaded() {
+    static const bool loaded = [] {
+        registerUiResources();
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+QPixmap UiResources::picture(const QString &name, const QSize &size, qreal devicePixelRatio) {
+    ensureLoaded();
+    QSvgRenderer renderer(QStringLiteral(":/ui/icons/%1.svg").arg(name));
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The pictures the shared windows draw (resources/ui.qrc), reachable from a static library.
+class UiResources {
+public:
+    // Registers the compiled-in resources; a static library's resources are only linked in
+    // and registered when something calls this. Cheap to call again.
+    static void ensureLoaded();
+    // Renders the SVG picture ":/ui/icons/<name>.svg" at size, sharp on high-density screens.
+    // A null pixmap when there is no such picture.
+    static QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
+};
