@@ -2,19 +2,18 @@
 // database login, catalogue and mail password where they differ from the build's own) into
 // Ayarlar.ini, and the terminal identity into Terminal.ini.
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDir>
-#include <QTextStream>
-
-#include <cstdio>
-
 #include "core/AppError.h"
 #include "core/Dialogs.h"
 #include "core/IniAccess.h"
 #include "core/OwnBase64.h"
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+#include <cstdio>
 
 namespace {
 
@@ -29,9 +28,7 @@ public:
     void systemMessage(const QString &caption, const QString &text, SystemIcon) override {
         print(caption + QStringLiteral(": ") + text);
     }
-    QString saveFileName(const QString &, const QString &, const QString &) override {
-        return {};
-    }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 
 private:
     static void print(const QString &text) { QTextStream(stderr) << text << Qt::endl; }
@@ -45,16 +42,19 @@ struct Option {
 };
 
 const Option kCipheredOptions[] = {
-    {"host", "Connect", "Host", false},      {"host-local", "Connect", "Host_Local", false},
-    {"port", "Connect", "Port", false},      {"db-user", "Connect", "User", true},
+    {"host", "Connect", "Host", false},        {"host-local", "Connect", "Host_Local", false},
+    {"port", "Connect", "Port", false},        {"db-user", "Connect", "User", true},
     {"database", "Connect", "Database", true},
 };
 
 // Plain values of the error-report mail account: nothing secret in them.
 const Option kPlainOptions[] = {
-    {"mail-host", "Mail", "Host", false},           {"mail-port", "Mail", "Port", false},
-    {"mail-account", "Mail", "Account", false},     {"mail-recipient", "Mail", "Recipient", false},
-    {"mail-require-tls", "Mail", "RequireTls", false}, {"mail-ca-file", "Mail", "CaFile", false},
+    {"mail-host", "Mail", "Host", false},
+    {"mail-port", "Mail", "Port", false},
+    {"mail-account", "Mail", "Account", false},
+    {"mail-recipient", "Mail", "Recipient", false},
+    {"mail-require-tls", "Mail", "RequireTls", false},
+    {"mail-ca-file", "Mail", "CaFile", false},
 };
 
 QString readSecretLine(QTextStream &input) {
@@ -73,12 +73,12 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("velmora-setup"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Bir terminalin program klasörüne Ayarlar.ini ve Terminal.ini yazar.\n"
-        "Parolalar komut satırından değil, standart girişten okunur."));
+    parser.setApplicationDescription(
+        QStringLiteral("Bir terminalin program klasörüne Ayarlar.ini ve Terminal.ini yazar.\n"
+                       "Parolalar komut satırından değil, standart girişten okunur."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("home"), QStringLiteral("Program klasörü."),
-                      QStringLiteral("klasör")});
+    parser.addOption(
+        {QStringLiteral("home"), QStringLiteral("Program klasörü."), QStringLiteral("klasör")});
     for (const Option &option : kCipheredOptions)
         parser.addOption({QLatin1String(option.name),
                           QStringLiteral("[%1] %2 değeri.").arg(option.section, option.key),
@@ -87,18 +87,19 @@ int main(int argc, char *argv[]) {
         parser.addOption({QLatin1String(option.name),
                           QStringLiteral("[%1] %2 değeri.").arg(option.section, option.key),
                           QStringLiteral("değer")});
-    parser.addOption({QStringLiteral("db-password-stdin"),
-                      QStringLiteral("Veritabanı parolasını standart girişin bir satırından oku.")});
+    parser.addOption(
+        {QStringLiteral("db-password-stdin"),
+         QStringLiteral("Veritabanı parolasını standart girişin bir satırından oku.")});
     parser.addOption({QStringLiteral("mail-password-stdin"),
                       QStringLiteral("Hata raporu e-posta parolasını standart girişin sonraki "
                                      "satırından oku.")});
     parser.addOption({QStringLiteral("musteri"),
                       QStringLiteral("Terminale bağlı hesap kodu (bayi veya plasiyer)."),
                       QStringLiteral("kod")});
-    parser.addOption({QStringLiteral("terminal"), QStringLiteral("Terminal numarası."),
-                      QStringLiteral("no")});
-    parser.addOption({QStringLiteral("mode"),
-                      QStringLiteral("Giriş şekli: 0 plasiyer, 1 bayi."), QStringLiteral("0|1")});
+    parser.addOption(
+        {QStringLiteral("terminal"), QStringLiteral("Terminal numarası."), QStringLiteral("no")});
+    parser.addOption({QStringLiteral("mode"), QStringLiteral("Giriş şekli: 0 plasiyer, 1 bayi."),
+                      QStringLiteral("0|1")});
     parser.process(app);
 
     if (parser.value(QStringLiteral("home")).isEmpty())

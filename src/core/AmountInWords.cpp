@@ -1,15 +1,14 @@
 #include "AmountInWords.h"
 
 #include <QStringList>
-
 #include <array>
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-const std::array<const char16_t *, 10> kDigits = {
-    u"", u"BİR", u"İKİ", u"ÜÇ", u"DÖRT", u"BEŞ", u"ALTI", u"YEDİ", u"SEKİZ", u"DOKUZ"};
+const std::array<const char16_t *, 10> kDigits = {u"",    u"BİR",  u"İKİ",  u"ÜÇ",    u"DÖRT",
+                                                  u"BEŞ", u"ALTI", u"YEDİ", u"SEKİZ", u"DOKUZ"};
 const std::array<const char16_t *, 10> kTens = {
     u"", u"ON", u"YİRMİ", u"OTUZ", u"KIRK", u"ELLİ", u"ALTMIŞ", u"YETMİŞ", u"SEKSEN", u"DOKSAN"};
 const std::array<const char16_t *, 6> kScales = {u"KATRİLYON", u"TRİLYON", u"MİLYAR",
@@ -23,8 +22,8 @@ int digitAt(const QString &digits, qsizetype index) {
 // the shortest text that reads back as the same number.
 QString plainDecimalText(double amount) {
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount,
-                                      std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 

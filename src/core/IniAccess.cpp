@@ -1,9 +1,9 @@
 #include "IniAccess.h"
 
-#include <QDir>
-
 #include "Dialogs.h"
 #include "IniFile.h"
+
+#include <QDir>
 
 IniAccess::IniAccess(QString programFolder, Dialogs &dialogs)
     : m_folder(std::move(programFolder)), m_dialogs(dialogs) {}

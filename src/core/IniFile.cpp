@@ -1,11 +1,11 @@
 #include "IniFile.h"
 
+#include "Windows1254.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-
-#include "Windows1254.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 #include "SettingsCipher.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
-#include <memory>
-
 #include "AppError.h"
 #include "OwnBase64.h"
 #include "Utilities.h"
 #include "Windows1254.h"
+
+#include <memory>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 // How the key comes about (one scheme serves the installation tool and the program):
 //  1. The program key is decoded with the program's own Base64-style decoding.
@@ -66,8 +65,8 @@ QString encrypt(const EVP_CIPHER *cipher, const QByteArray &key, const QString &
 QString decrypt(const EVP_CIPHER *cipher, const QByteArray &key, const QString &cipherText) {
     if (cipherText.isEmpty())
         return {};
-    const auto decoded = QByteArray::fromBase64Encoding(
-        cipherText.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(cipherText.trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
     QByteArray output;
     if (!decoded || decoded.decoded.isEmpty() ||
         !runCipher(cipher, key, decoded.decoded, false, output))

@@ -8,12 +8,12 @@
 namespace {
 
 // The build's constants, in the enciphered or encoded form the build carries them.
-constexpr char kProgramKey[] = "mGZa_Gm_DCmxniG";     // own encoding, 15 characters
-constexpr char kUserName[] = "j4rzky6lLP2AMee5ZTKsXg==";         // Triple-DES
-constexpr char kPassword[] = "Kp9xofPXvFEo42NdKGUS8A==";         // Triple-DES
-constexpr char kDatabase[] = "5iKNHN8ztKXJiNpzYsf+nw==";         // Triple-DES
-constexpr char kDefaultPort[] = "EhX0gWVa1BNabKxOy/DTbw==";          // AES, used when "Port" is missing
-constexpr char kEmailPass[] = "DkbCLDTlniJKJU";       // own encoding, 14 characters
+constexpr char kProgramKey[] = "mGZa_Gm_DCmxniG";           // own encoding, 15 characters
+constexpr char kUserName[] = "j4rzky6lLP2AMee5ZTKsXg==";    // Triple-DES
+constexpr char kPassword[] = "Kp9xofPXvFEo42NdKGUS8A==";    // Triple-DES
+constexpr char kDatabase[] = "5iKNHN8ztKXJiNpzYsf+nw==";    // Triple-DES
+constexpr char kDefaultPort[] = "EhX0gWVa1BNabKxOy/DTbw=="; // AES, used when "Port" is missing
+constexpr char kEmailPass[] = "DkbCLDTlniJKJU";             // own encoding, 14 characters
 constexpr char kCompanyWeb[] = "https://www.velmora.com.tr/";
 constexpr char kDatabaseServer[] = "sql.velmora.com.tr";
 constexpr char kMailHost[] = "smtp.velmora.com.tr";
@@ -38,9 +38,9 @@ void TProperties::writeRegistryAlias() {
     // SQL Server clients reach the distributor's server over TCP/IP on port 2500 through this
     // alias; without rights to write it the program still starts.
     const QString server = m_databaseServerAddress + QStringLiteral(",2500");
-    m_registryAliasWritten = Utilities::registryWrite(
-        QStringLiteral("\\Microsoft\\MSSQLServer\\Client\\ConnectTo"), server,
-        QStringLiteral("DBMSSOCN,") + server);
+    m_registryAliasWritten =
+        Utilities::registryWrite(QStringLiteral("\\Microsoft\\MSSQLServer\\Client\\ConnectTo"),
+                                 server, QStringLiteral("DBMSSOCN,") + server);
 }
 
 QString TProperties::readConnect(const QString &key, const QString &defaultValue) const {
@@ -81,8 +81,7 @@ QString TProperties::decipheredDataBase() const {
 }
 
 QString TProperties::decipheredEmailPass() const {
-    const QString configured =
-        readSecret(kMail, QStringLiteral("Password"), QString());
+    const QString configured = readSecret(kMail, QStringLiteral("Password"), QString());
     if (!configured.isEmpty())
         return m_cipher.decryptTripleDes(configured);
     return OwnBase64::decode(FEmailPass);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "SettingsCipher.h"
+
+#include <QString>
 
 class IniAccess;
 
@@ -148,8 +148,7 @@ public:
 
 private:
     QString readConnect(const QString &key, const QString &defaultValue) const;
-    QString readSecret(const QString &section, const QString &key,
-                       const QString &builtIn) const;
+    QString readSecret(const QString &section, const QString &key, const QString &builtIn) const;
     void writeRegistryAlias();
 
     const IniAccess &m_ini;

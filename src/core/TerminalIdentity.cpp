@@ -1,10 +1,10 @@
 #include "TerminalIdentity.h"
 
-#include <QFileInfo>
-
 #include "AppError.h"
 #include "IniAccess.h"
 #include "IniFile.h"
+
+#include <QFileInfo>
 
 TerminalIdentity::TerminalIdentity(const IniAccess &ini) : m_ini(ini) {}
 

@@ -1,12 +1,11 @@
 #include "Utilities.h"
 
+#include "Windows1254.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
-
 #include <openssl/evp.h>
-
-#include "Windows1254.h"
 
 QString Utilities::programVersionText() {
     return QStringLiteral(VELMORA_VERSION_TEXT);

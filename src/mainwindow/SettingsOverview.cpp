@@ -1,13 +1,13 @@
 #include "SettingsOverview.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include "core/AppError.h"
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
 #include "core/Utilities.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -60,8 +60,8 @@ SettingsOverview::SettingsOverview(const QString &programFolder, const TProperti
         : mode == QStringLiteral("1") ? QStringLiteral("1 — bayi")
                                       : mode);
     add(QStringLiteral("Bağlantı metni:"), shown([&] {
-            return properties.connectionStringForDisplay(TProperties::applicationName(
-                musteri, terminal.toInt()));
+            return properties.connectionStringForDisplay(
+                TProperties::applicationName(musteri, terminal.toInt()));
         }));
     add(QStringLiteral("İstemci takma adı:"), properties.registryAliasWritten()
                                                   ? QStringLiteral("yazıldı")

@@ -1,15 +1,20 @@
 #include "TfrmListeMain.h"
 
+#include "SettingsOverview.h"
+#include "core/Dialogs.h"
+#include "core/TProperties.h"
+#include "core/Utilities.h"
+#include "ui/ErrorReport.h"
+#include "ui/ErrorReportMail.h"
+#include "ui/ModalRunner.h"
+#include "ui/Session.h"
+#include "ui/TfrmHata.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-
-#include "SettingsOverview.h"
-#include "core/Dialogs.h"
-#include "core/TProperties.h"
-#include "ui/Session.h"
 
 TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
     : QMainWindow(parent), m_session(session), m_hooks(std::move(hooks)),
@@ -21,8 +26,10 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
                                         },
                                         m_hooks.connectionCheck,
                                         [this](const ErrorInfo &error) {
-                                            if (m_hooks.showErrorWindow &&
-                                                m_hooks.showErrorWindow(error))
+                                            const bool exit = m_hooks.showErrorWindow
+                                                                  ? m_hooks.showErrorWindow(error)
+                                                                  : showErrorWindow(error);
+                                            if (exit)
                                                 forceClose();
                                         },
                                     }) {
@@ -42,8 +49,8 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
 
     const TProperties &properties = m_session.properties();
     setWindowTitle(properties.CompanyBr());
-    setCentralWidget(new SettingsOverview(m_session.programFolder(), properties,
-                                          m_session.terminal(), this));
+    setCentralWidget(
+        new SettingsOverview(m_session.programFolder(), properties, m_session.terminal(), this));
     resize(900, 560);
 
     m_firstShow.set(FirstShowSequence::Step::Caption,
@@ -67,8 +74,8 @@ QTimer *TfrmListeMain::createTimer(const char *name, int intervalMs) {
 }
 
 QList<QTimer *> TfrmListeMain::timers() const {
-    return {tmrTakipListesi, tmrReklam,  tmrReklam2, tmrSiparisOnay,
-            tmrYuruyenYazi,  tmrBanner,  tmrFooter,  TimerPos};
+    return {tmrTakipListesi, tmrReklam, tmrReklam2, tmrSiparisOnay,
+            tmrYuruyenYazi,  tmrBanner, tmrFooter,  TimerPos};
 }
 
 QString TfrmListeMain::logFilePath() const {
@@ -140,4 +147,23 @@ void TfrmListeMain::ProgramClose() {
 
 void TfrmListeMain::ApplicationException(const ErrorInfo &error) {
     m_errorHandler.handle(error);
+}
+
+bool TfrmListeMain::showErrorWindow(const ErrorInfo &error) {
+    TfrmHata::Context context;
+    if (m_session.hasSettings()) {
+        context.company = m_session.properties().Company;
+        context.sendReport = [this](const QStringList &lines) {
+            return m_session.hasSettings() && ErrorReportMail::send(m_session.properties(), lines);
+        };
+    }
+    TfrmHata window(m_session.dialogs(), context, this);
+    window.fSenderClassName = error.senderClassName;
+    window.fClassName = error.className;
+    window.fCaption = windowTitle();
+    window.fVersion = Utilities::programVersionText();
+    window.fHata = ErrorReport::description(error.message);
+    QApplication::beep();
+    m_session.modalRunner().exec(window);
+    return window.outcome() == TfrmHata::Outcome::Cikis;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QMainWindow>
-
-#include <functional>
-
 #include "FirstShowSequence.h"
 #include "ui/ErrorHandler.h"
+
+#include <QMainWindow>
+#include <functional>
 
 class Session;
 class QTimer;
@@ -18,16 +17,16 @@ class TfrmListeMain : public QMainWindow {
 public:
     // What other parts of the program contribute to the close sequence and the error handler.
     struct Hooks {
-        std::function<bool()> sepetDoluMu;             // the basket holds rows
+        std::function<bool()> sepetDoluMu; // the basket holds rows
         std::function<void()> openBasket;
-        std::function<void()> stopKeepAlive;           // tmrKontrol of the data module
+        std::function<void()> stopKeepAlive; // tmrKontrol of the data module
         std::function<void()> disconnectServiceLink;
         std::function<void()> closeCompanyConnection;
         std::function<void()> storeWindowProperties;
         std::function<void()> closeWaitWindow;
-        std::function<void()> connectionCheck;         // after a lost connection
-        // Shows the error window for an error; returns true when the user chose to end the
-        // program.
+        std::function<void()> connectionCheck; // after a lost connection
+        // Shows the error window for an error and returns true when the user chose to end the
+        // program; without it the main window shows its own.
         std::function<bool(const ErrorInfo &)> showErrorWindow;
     };
 
@@ -46,6 +45,8 @@ public:
     void ApplicationException(const ErrorInfo &error);
 
     QString logFilePath() const;
+    // The error window with this error; true when the user chose "Çıkış".
+    bool showErrorWindow(const ErrorInfo &error);
     const ErrorHandler &errorHandler() const { return m_errorHandler; }
     QList<QTimer *> timers() const;
 

@@ -1,10 +1,10 @@
 #include "ErrorHandler.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 #include "core/Clock.h"
 #include "core/DateFormat.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 ErrorHandler::ErrorHandler(QString logFilePath, Hooks hooks)
     : m_logFilePath(std::move(logFilePath)), m_hooks(std::move(hooks)) {}
@@ -27,11 +27,10 @@ bool ErrorHandler::HataKontrol(const QString &message) {
 
 QString ErrorHandler::withoutSecrets(const QString &text) {
     // Two or more key=value pairs in a row are a connection string: the whole run goes.
-    static const QRegularExpression connectionString(
-        QStringLiteral("(?:[A-Za-z][A-Za-z ]{0,30}=[^;\\r\\n]*;){2,}[A-Za-z][A-Za-z ]{0,30}=[^;\\s]*"));
-    static const QRegularExpression password(
-        QStringLiteral("\\b(Password|PWD)\\s*=\\s*[^;\\s]*"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression connectionString(QStringLiteral(
+        "(?:[A-Za-z][A-Za-z ]{0,30}=[^;\\r\\n]*;){2,}[A-Za-z][A-Za-z ]{0,30}=[^;\\s]*"));
+    static const QRegularExpression password(QStringLiteral("\\b(Password|PWD)\\s*=\\s*[^;\\s]*"),
+                                             QRegularExpression::CaseInsensitiveOption);
     QString result = text;
     result.replace(connectionString, QStringLiteral("<bağlantı metni gizlendi>"));
     result.replace(password, QStringLiteral("\\1=********"));
@@ -42,7 +41,8 @@ QString ErrorHandler::logLine(const QString &timeText, const QString &activeForm
                               const ErrorInfo &error) {
     QString message = withoutSecrets(error.message);
     // One line per error, whatever the message holds.
-    message.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ')
+    message.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(u'\n', u' ')
         .replace(u'\r', u' ');
     return timeText + QStringLiteral(" : ") + activeForm + QStringLiteral(" : ") +
            QStringLiteral(" : ") + error.className + QStringLiteral(" : ") + message;

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
 #include "ErrorInfo.h"
+
+#include <QString>
+#include <functional>
 
 // The program-wide handler for errors that no operation caught: a lost connection leads to a
 // connection check, anything else is written to the log file and shown in the error window.
 class ErrorHandler {
 public:
     struct Hooks {
-        std::function<void()> closeWaitWindow;    // the wait window goes first of all
-        std::function<QString()> activeFormName;  // name of the active window
-        std::function<void()> connectionCheck;    // answers a lost connection
+        std::function<void()> closeWaitWindow;   // the wait window goes first of all
+        std::function<QString()> activeFormName; // name of the active window
+        std::function<void()> connectionCheck;   // answers a lost connection
         std::function<void(const ErrorInfo &)> showErrorWindow;
     };
 

@@ -1,12 +1,11 @@
 #include "ErrorInfo.h"
 
-#include <cxxabi.h>
+#include "core/AppError.h"
 
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
-
-#include "core/AppError.h"
 
 namespace {
 

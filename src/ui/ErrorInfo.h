@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 // What the program-wide handler knows about one error that no operation caught.

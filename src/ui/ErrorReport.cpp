@@ -6,8 +6,8 @@ QString row(const QString &label, const QString &value, bool narrowLabel) {
     const QString width = narrowLabel ? QStringLiteral(" width=\"17%\"") : QString();
     return QStringLiteral("<tr><td%1><b>%2</b></td><td><b style=\"Color: Navy;\">%3</b></td>"
                           "</tr>")
-        .arg(width, label.toHtmlEscaped(), value.toHtmlEscaped().replace(
-                                                QStringLiteral("\r\n"), QStringLiteral("<br>")));
+        .arg(width, label.toHtmlEscaped(),
+             value.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
 }
 
 } // namespace
@@ -27,9 +27,8 @@ QStringList ErrorReport::lines(const Fields &fields) {
         QStringLiteral("<table width=\"100%\">"),
         row(QStringLiteral("Program Türü"),
             fields.company + QStringLiteral(" Müşteri Sipariş Otomasyonu"), true),
-        row(QStringLiteral("Hata Alan Müşteri"), fields.cariKodu + QStringLiteral(" - ") +
-                                                     fields.cariIsim,
-            true),
+        row(QStringLiteral("Hata Alan Müşteri"),
+            fields.cariKodu + QStringLiteral(" - ") + fields.cariIsim, true),
         row(QStringLiteral("Program Versiyonu"), fields.version, true),
         row(QStringLiteral("Tarih"), fields.time, false),
         row(QStringLiteral("Başlık"), fields.caption, false),

@@ -6,8 +6,8 @@
 class ErrorReport {
 public:
     struct Fields {
-        QString company;       // program title (TProperties.Company)
-        QString cariKodu;      // customer of the logged-in user, may be empty
+        QString company;  // program title (TProperties.Company)
+        QString cariKodu; // customer of the logged-in user, may be empty
         QString cariIsim;
         QString version;
         QString time;

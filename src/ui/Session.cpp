@@ -4,8 +4,8 @@
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
 
-Session::Session(QString programFolder, Dialogs &dialogs)
-    : m_programFolder(std::move(programFolder)), m_dialogs(dialogs),
+Session::Session(QString programFolder, Dialogs &dialogs, ModalRunner &modalRunner)
+    : m_programFolder(std::move(programFolder)), m_dialogs(dialogs), m_modalRunner(modalRunner),
       m_ini(std::make_unique<IniAccess>(m_programFolder, m_dialogs)),
       m_terminal(std::make_unique<TerminalIdentity>(*m_ini)) {}
 

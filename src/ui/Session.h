@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
-
-#include <memory>
-
 #include "ActivityClock.h"
+
+#include <QString>
+#include <memory>
 
 class Dialogs;
 class IniAccess;
+class ModalRunner;
 class TProperties;
 class TerminalIdentity;
 
@@ -15,13 +15,15 @@ class TerminalIdentity;
 // application creates it and hands it to every window that needs it.
 class Session {
 public:
-    Session(QString programFolder, Dialogs &dialogs);
+    Session(QString programFolder, Dialogs &dialogs, ModalRunner &modalRunner);
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
     const QString &programFolder() const { return m_programFolder; }
     Dialogs &dialogs() const { return m_dialogs; }
+    // Every secondary window is shown modally through it.
+    ModalRunner &modalRunner() const { return m_modalRunner; }
     const IniAccess &ini() const { return *m_ini; }
     const TerminalIdentity &terminal() const { return *m_terminal; }
 
@@ -51,6 +53,7 @@ public:
 private:
     QString m_programFolder;
     Dialogs &m_dialogs;
+    ModalRunner &m_modalRunner;
     std::unique_ptr<IniAccess> m_ini;
     std::unique_ptr<TerminalIdentity> m_terminal;
     std::unique_ptr<TProperties> m_properties;

@@ -34,8 +34,8 @@ QString SingleInstanceGuard::serverName(const QString &programPath) {
 }
 
 QString SingleInstanceGuard::lockFilePath(const QString &programPath) {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("velmora-") + instanceKey(programPath) +
-                                           QStringLiteral(".lock"));
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("velmora-") + instanceKey(programPath) + QStringLiteral(".lock"));
 }
 
 bool SingleInstanceGuard::tryBecomeFirst(bool *firstWasRaised) {

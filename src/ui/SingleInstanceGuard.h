@@ -3,7 +3,6 @@
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
-
 #include <memory>
 
 class QLocalServer;

@@ -1,5 +1,10 @@
 #include "TfrmHata.h"
 
+#include "core/Clock.h"
+#include "core/DateFormat.h"
+#include "core/Dialogs.h"
+#include "core/Windows1254.h"
+
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,11 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include "core/Clock.h"
-#include "core/DateFormat.h"
-#include "core/Dialogs.h"
-#include "core/Windows1254.h"
 
 namespace {
 
@@ -109,9 +109,8 @@ void TfrmHata::btnGonderClick() {
 }
 
 void TfrmHata::btnKaydetClick() {
-    const QString fileName =
-        m_dialogs.saveFileName(QStringLiteral("Kaydet"), QStringLiteral("*.html (*.html)"),
-                               QStringLiteral("html"));
+    const QString fileName = m_dialogs.saveFileName(
+        QStringLiteral("Kaydet"), QStringLiteral("*.html (*.html)"), QStringLiteral("html"));
     if (fileName.isEmpty())
         return;
     QFile file(fileName);

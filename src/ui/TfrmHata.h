@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDialog>
-
-#include <functional>
-
 #include "ErrorReport.h"
+
+#include <QDialog>
+#include <functional>
 
 class Dialogs;
 class QLineEdit;

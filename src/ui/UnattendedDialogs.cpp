@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-UnattendedDialogs::UnattendedDialogs(QString logFilePath) : m_logFilePath(std::move(logFilePath)) {}
+UnattendedDialogs::UnattendedDialogs(QString logFilePath)
+    : m_logFilePath(std::move(logFilePath)) {}
 
 void UnattendedDialogs::record(const QString &line) const {
     QFile file(m_logFilePath);

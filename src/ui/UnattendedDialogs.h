@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "core/Dialogs.h"
+
+#include <QString>
 
 // Dialogs for runs without a person at the screen (automation, documentation pictures): every
 // message is acknowledged, every question answered "no", every file question cancelled, and

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QApplication>
-
-#include <functional>
-
 #include "ErrorInfo.h"
+
+#include <QApplication>
+#include <functional>
 
 // The application object. Every event and slot runs inside notify(), so an error that no
 // operation caught ends up here and is handed to the program-wide handler instead of ending

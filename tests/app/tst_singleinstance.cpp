@@ -1,9 +1,7 @@
-#include <QtTest>
-
 #include "ui/SingleInstanceGuard.h"
 
 #include <QLocalSocket>
-
+#include <QtTest>
 #include <csignal>
 
 // One copy of the program per program folder, checked with real processes.
@@ -27,9 +25,9 @@ std::unique_ptr<QProcess> TestSingleInstance::start(const QString &home,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process->setProcessEnvironment(environment);
-    process->start(QStringLiteral(VELMORA_PROGRAM_PATH),
-                   {"--home", home, "--unattended",
-                    dialogLog.isEmpty() ? home + "/dialogs.txt" : dialogLog});
+    process->start(
+        QStringLiteral(VELMORA_PROGRAM_PATH),
+        {"--home", home, "--unattended", dialogLog.isEmpty() ? home + "/dialogs.txt" : dialogLog});
     process->waitForStarted(10000);
     return process;
 }
@@ -63,7 +61,8 @@ void TestSingleInstance::secondStartFromTheSameFolderEnds() {
     QVERIFY(QString::fromUtf8(second->readAllStandardError()).contains("öne getirildi"));
     QFile log(secondLog);
     QVERIFY(log.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(log.readAll()), QStringLiteral("uyari|1|Program zaten çalışıyor\n"));
+    QCOMPARE(QString::fromUtf8(log.readAll()),
+             QStringLiteral("uyari|1|Program zaten çalışıyor\n"));
     QCOMPARE(first->state(), QProcess::Running);
     stop(*first);
 }

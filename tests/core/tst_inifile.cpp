@@ -1,8 +1,8 @@
-#include <QtTest>
-
 #include "ScriptedDialogs.h"
 #include "core/IniAccess.h"
 #include "core/IniFile.h"
+
+#include <QtTest>
 
 // The settings files are shared with installers and with older terminals, so what is written
 // must read back exactly and what is read must follow the profile-function rules.
@@ -49,16 +49,36 @@ void TestIniFile::readRules_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "Connect" << "Host" << "abc+/==";
-    QTest::newRow("section and key ignore case") << "connect" << "HOST" << "abc+/==";
-    QTest::newRow("blanks around the value are dropped") << "Giris" << "bayi_kodu" << "120.01";
-    QTest::newRow("matching quotes are dropped") << "Giris" << "Quoted" << "a;b, c";
-    QTest::newRow("value with equals signs") << "Connect" << "Port" << "x=y==";
-    QTest::newRow("empty value is not the default") << "Giris" << "Pass" << "";
-    QTest::newRow("missing key gives default") << "Giris" << "Terminal" << "DEF";
-    QTest::newRow("key of another section is not seen") << "Giris" << "Host" << "DEF";
-    QTest::newRow("missing section gives default") << "Yok" << "Host" << "DEF";
-    QTest::newRow("commented key is not seen") << "Connect" << "Host_Local" << "DEF";
+    QTest::newRow("plain") << "Connect"
+                           << "Host"
+                           << "abc+/==";
+    QTest::newRow("section and key ignore case") << "connect"
+                                                 << "HOST"
+                                                 << "abc+/==";
+    QTest::newRow("blanks around the value are dropped") << "Giris"
+                                                         << "bayi_kodu"
+                                                         << "120.01";
+    QTest::newRow("matching quotes are dropped") << "Giris"
+                                                 << "Quoted"
+                                                 << "a;b, c";
+    QTest::newRow("value with equals signs") << "Connect"
+                                             << "Port"
+                                             << "x=y==";
+    QTest::newRow("empty value is not the default") << "Giris"
+                                                    << "Pass"
+                                                    << "";
+    QTest::newRow("missing key gives default") << "Giris"
+                                               << "Terminal"
+                                               << "DEF";
+    QTest::newRow("key of another section is not seen") << "Giris"
+                                                        << "Host"
+                                                        << "DEF";
+    QTest::newRow("missing section gives default") << "Yok"
+                                                   << "Host"
+                                                   << "DEF";
+    QTest::newRow("commented key is not seen") << "Connect"
+                                               << "Host_Local"
+                                               << "DEF";
 }
 
 void TestIniFile::readRules() {

@@ -1,5 +1,3 @@
-#include <QtTest>
-
 #include "ScriptedDialogs.h"
 #include "core/AppError.h"
 #include "core/IniAccess.h"
@@ -7,6 +5,8 @@
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
 #include "core/Utilities.h"
+
+#include <QtTest>
 
 // The settings object and the connection profile it deciphers from Ayarlar.ini.
 class TestSettings : public QObject {
@@ -142,8 +142,10 @@ void TestSettings::hostAndServiceHost_data() {
     QTest::addColumn<bool>("local");
     QTest::addColumn<QString>("hostName");
     QTest::addColumn<QString>("serviceHost");
-    QTest::newRow("host with instance") << false << "DBSRV\\VELMORA" << "DBSRV";
-    QTest::newRow("local host with instance") << true << "10.0.0.5\\SQL2019" << "10.0.0.5";
+    QTest::newRow("host with instance") << false << "DBSRV\\VELMORA"
+                                        << "DBSRV";
+    QTest::newRow("local host with instance") << true << "10.0.0.5\\SQL2019"
+                                              << "10.0.0.5";
 }
 
 void TestSettings::hostAndServiceHost() {
@@ -174,8 +176,8 @@ void TestSettings::portValues_data() {
 void TestSettings::portValues() {
     QFETCH(QString, stored);
     QFETCH(int, port);
-    setConnect("Port", stored.startsWith('!') ? stored.mid(1)
-                                              : m_properties->cipher().encryptAes(stored));
+    setConnect("Port",
+               stored.startsWith('!') ? stored.mid(1) : m_properties->cipher().encryptAes(stored));
     if (port < 0)
         QVERIFY_THROWS_EXCEPTION(SettingsError, m_properties->Port());
     else
@@ -199,7 +201,8 @@ void TestSettings::connectionString() {
     QCOMPARE(m_properties->connectionString(appName),
              "Provider=SQLOLEDB.1;Persist Security Info=True;Auto Translate=False;"
              "User ID=velmora_app;Initial Catalog=VELMORA_SIRKET;Data Source=DBSRV\\VELMORA,2600;"
-             "Password=" + password + ";Application Name=" + appName);
+             "Password=" +
+                 password + ";Application Name=" + appName);
     const QString shown = m_properties->connectionStringForDisplay(appName);
     QVERIFY(!shown.contains(password));
     QVERIFY(shown.contains(";Password=********;Application Name=" + appName));
@@ -233,9 +236,12 @@ void TestSettings::mailSettings() {
     QVERIFY(defaults.recipient.contains('@'));
     QVERIFY(defaults.caFile.isEmpty());
 
-    for (const auto &[key, value] : {std::pair{"Host", "127.0.0.1"}, {"Port", "2525"},
-                                     {"RequireTls", "0"}, {"Account", "rapor@bayi.test"},
-                                     {"Recipient", "it@bayi.test"}, {"CaFile", "/etc/ca.pem"}})
+    for (const auto &[key, value] : {std::pair{"Host", "127.0.0.1"},
+                                     {"Port", "2525"},
+                                     {"RequireTls", "0"},
+                                     {"Account", "rapor@bayi.test"},
+                                     {"Recipient", "it@bayi.test"},
+                                     {"CaFile", "/etc/ca.pem"}})
         QVERIFY(m_ini->write("Ayarlar.ini", "Mail", key, value));
     const TProperties::MailSettings set = m_properties->mailSettings();
     QCOMPARE(set.host, QStringLiteral("127.0.0.1"));

@@ -1,8 +1,8 @@
-#include <QtTest>
-
 #include "core/OwnBase64.h"
 #include "core/Utilities.h"
 #include "core/Windows1254.h"
+
+#include <QtTest>
 
 // The byte-level routines that passwords and stored values depend on: a wrong byte here
 // locks users out or makes stored values unreadable.
@@ -30,8 +30,8 @@ void TestTextCodes::windows1254_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ascii") << "abc 123" << QByteArray("abc 123");
-    QTest::newRow("turkish letters") << QStringLiteral("İĞÜŞÖÇığüşöç")
-                                     << QByteArray::fromHex("ddd0dcded6c7fdf0fcfef6e7");
+    QTest::newRow("turkish letters")
+        << QStringLiteral("İĞÜŞÖÇığüşöç") << QByteArray::fromHex("ddd0dcded6c7fdf0fcfef6e7");
     QTest::newRow("euro sign in the 0x80 row") << QStringLiteral("€") << QByteArray("\x80");
     QTest::newRow("icelandic letters are not in the code page")
         << QStringLiteral("Ðð") << QByteArray("??");
@@ -49,13 +49,15 @@ void TestTextCodes::windows1254() {
 void TestTextCodes::md5Text_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("digest");
-    QTest::newRow("empty") << "" << "D41D8CD98F00B204E9800998ECF8427E";
-    QTest::newRow("abc") << "abc" << "900150983CD24FB0D6963F7D28E17F72";
+    QTest::newRow("empty") << ""
+                           << "D41D8CD98F00B204E9800998ECF8427E";
+    QTest::newRow("abc") << "abc"
+                         << "900150983CD24FB0D6963F7D28E17F72";
     // Digests over UTF-8 would differ: the code page bytes are what the server stores.
-    QTest::newRow("turkish password") << QStringLiteral("şifre")
-                                      << "D4DD79D98929717F0907E7057938D6B8";
-    QTest::newRow("all turkish letters") << QStringLiteral("İĞÜŞÖÇığüşöç")
-                                         << "ED619A39A2F557F69EBA9EE83B05679F";
+    QTest::newRow("turkish password")
+        << QStringLiteral("şifre") << "D4DD79D98929717F0907E7057938D6B8";
+    QTest::newRow("all turkish letters")
+        << QStringLiteral("İĞÜŞÖÇığüşöç") << "ED619A39A2F557F69EBA9EE83B05679F";
 }
 
 void TestTextCodes::md5Text() {
@@ -119,7 +121,8 @@ void TestTextCodes::ownBase64Alphabet() {
     QCOMPARE(alphabet.size(), 64);
     QCOMPARE(QSet<char>(alphabet.begin(), alphabet.end()).size(), 64);
     for (char symbol : alphabet)
-        QVERIFY2(std::isalnum(static_cast<unsigned char>(symbol)) || symbol == '-' || symbol == '_',
+        QVERIFY2(std::isalnum(static_cast<unsigned char>(symbol)) || symbol == '-' ||
+                     symbol == '_',
                  "symbols must be safe in INI files");
 }
 

@@ -1,11 +1,18 @@
-#include <QtTest>
-
 #include "ScriptedDialogs.h"
+#include "SmtpSink.h"
 #include "core/Clock.h"
+#include "core/IniAccess.h"
 #include "core/TProperties.h"
 #include "mainwindow/FirstShowSequence.h"
 #include "mainwindow/TfrmListeMain.h"
+#include "ui/ModalRunner.h"
 #include "ui/Session.h"
+#include "ui/TfrmHata.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QtTest>
 
 // The main window's start and close: the order of the first-show steps, the close questions
 // and the close sequence.
@@ -24,19 +31,24 @@ private slots:
     void closeSequenceOrder();
     void timersStartSwitchedOff();
     void activityClockRunsOnlyWhileActive();
+    void errorWindowChoices_data();
+    void errorWindowChoices();
+    void errorReportReachesTheSupportMailbox();
+    void mailFailureLeavesTheErrorWindowOpen();
 
 private:
     std::unique_ptr<TfrmListeMain> makeWindow(TfrmListeMain::Hooks hooks = {});
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
+    ModalRunner m_modalRunner;
     std::unique_ptr<Session> m_session;
 };
 
 void TestMainWindow::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_dialogs.clear();
-    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs);
+    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
 }
 
 void TestMainWindow::cleanup() {
@@ -125,8 +137,12 @@ void TestMainWindow::closeQuestion() {
 
     bool opened = false;
     TfrmListeMain::Hooks hooks;
-    hooks.sepetDoluMu = [&] { return basketRows; };
-    hooks.openBasket = [&] { opened = true; };
+    hooks.sepetDoluMu = [&] {
+        return basketRows;
+    };
+    hooks.openBasket = [&] {
+        opened = true;
+    };
     auto window = makeWindow(hooks);
     m_session->loggedIn = loggedIn;
     m_session->properties().IsSepetSorgu = isSepetSorgu;
@@ -161,8 +177,12 @@ void TestMainWindow::forcedCloseAsksNothing() {
 void TestMainWindow::closeSequenceOrder() {
     QStringList order;
     TfrmListeMain::Hooks hooks;
-    hooks.stopKeepAlive = [&] { order << "tmrKontrol"; };
-    hooks.disconnectServiceLink = [&] { order << "serviceLink"; };
+    hooks.stopKeepAlive = [&] {
+        order << "tmrKontrol";
+    };
+    hooks.disconnectServiceLink = [&] {
+        order << "serviceLink";
+    };
     hooks.closeCompanyConnection = [&] {
         order << "dbSirket";
         QVERIFY(m_session->hasUserObjects());
@@ -188,10 +208,10 @@ void TestMainWindow::closeSequenceOrder() {
 
 void TestMainWindow::timersStartSwitchedOff() {
     auto window = makeWindow();
-    const QMap<QString, int> intervals = {
-        {"tmrSiparisOnay", 60000}, {"TimerPos", 65000},   {"tmrYuruyenYazi", 30000},
-        {"tmrBanner", 18000},      {"tmrFooter", 18000},  {"tmrReklam2", 360000},
-        {"tmrReklam", 405000},     {"tmrTakipListesi", 3600000}};
+    const QMap<QString, int> intervals = {{"tmrSiparisOnay", 60000}, {"TimerPos", 65000},
+                                          {"tmrYuruyenYazi", 30000}, {"tmrBanner", 18000},
+                                          {"tmrFooter", 18000},      {"tmrReklam2", 360000},
+                                          {"tmrReklam", 405000},     {"tmrTakipListesi", 3600000}};
     QCOMPARE(window->timers().size(), intervals.size());
     for (QTimer *timer : window->timers()) {
         QVERIFY(!timer->isActive());
@@ -211,6 +231,119 @@ void TestMainWindow::activityClockRunsOnlyWhileActive() {
     m_session->setApplicationActive(true);
     Clock::setFixed(start.addSecs(3600 + 3600));
     QCOMPARE(m_session->tmrAktif.text(), QStringLiteral("01:01:05"));
+}
+
+void TestMainWindow::errorWindowChoices_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("mainWindowStays");
+    QTest::newRow("Devam goes on") << "Devam" << true;
+    QTest::newRow("Çıkış ends without the exit question") << "Çıkış" << false;
+}
+
+void TestMainWindow::errorWindowChoices() {
+    QFETCH(QString, button);
+    QFETCH(bool, mainWindowStays);
+    auto window = makeWindow();
+    m_session->loggedIn = true;
+    window->show();
+    QString description;
+    m_modalRunner.setInterceptor([&](QDialog &dialog) {
+        auto *errorWindow = qobject_cast<TfrmHata *>(&dialog);
+        if (!errorWindow)
+            return int(QDialog::Rejected);
+        errorWindow->FormShow();
+        description = errorWindow->memHATA->toPlainText();
+        for (QPushButton *candidate : errorWindow->findChildren<QPushButton *>()) {
+            if (candidate->text() == button)
+                candidate->click();
+        }
+        return errorWindow->result();
+    });
+    window->ApplicationException({"SettingsError", "Port okunamadı", "QPushButton"});
+    m_modalRunner.setInterceptor({});
+
+    QVERIFY(description.endsWith("Tespit Edilen hata türü : \nPort okunamadı"));
+    QCOMPARE(window->isVisible(), mainWindowStays);
+    QCOMPARE(m_session->loggedIn, mainWindowStays);
+    QVERIFY(m_dialogs.messages().isEmpty());
+    QFile log(window->logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(" :  : SettingsError : Port okunamadı"));
+}
+
+void TestMainWindow::errorReportReachesTheSupportMailbox() {
+    SmtpSink::Options sinkOptions;
+    sinkOptions.user = "hata@bayi.test";
+    sinkOptions.password = "posta*Gizli";
+    SmtpSink sink(sinkOptions);
+    QVERIFY(sink.start());
+
+    auto window = makeWindow();
+    const TProperties &properties = m_session->properties();
+    const IniAccess &ini = m_session->ini();
+    for (const auto &[key, value] :
+         {std::pair<QString, QString>{"Host", "127.0.0.1"},
+          {"Port", QString::number(sink.port())},
+          {"CaFile", sink.certificatePath()},
+          {"Account", "hata@bayi.test"},
+          {"Recipient", "destek@bayi.test"},
+          {"Password", properties.cipher().encryptTripleDes("posta*Gizli")}})
+        QVERIFY(ini.write("Ayarlar.ini", "Mail", key, value));
+    m_session->properties().Company = "Velmora";
+
+    m_modalRunner.setInterceptor([](QDialog &dialog) {
+        auto *errorWindow = qobject_cast<TfrmHata *>(&dialog);
+        errorWindow->FormShow();
+        errorWindow->btnGonder->click();
+        return errorWindow->result();
+    });
+    window->ApplicationException({"SettingsError", "Şifreli ayar çözülemedi", "QTimer"});
+    m_modalRunner.setInterceptor({});
+
+    QCOMPARE(m_dialogs.texts(), QStringList{"Hata başarıyla gönderildi"});
+    QCOMPARE(m_dialogs.messages()[0].kind, int(Dialogs::Olumlu));
+    QVERIFY(sink.waitForMessages(1));
+    const SmtpSink::Message mail = sink.messages().constFirst();
+    QVERIFY(mail.overTls);
+    QCOMPARE(mail.authenticatedUser, QStringLiteral("hata@bayi.test"));
+    QCOMPARE(mail.sender, QStringLiteral("hata@bayi.test"));
+    QCOMPARE(mail.recipients, QStringList{"destek@bayi.test"});
+    QCOMPARE(mail.decodedHeader("Subject"), QStringLiteral("Hata Kaydı"));
+    QVERIFY(mail.decodedHeader("From").startsWith("Velmora - Kavrel"));
+    QVERIFY(mail.header("Content-Type").contains("text/html"));
+    QVERIFY(mail.header("Content-Type").contains("iso-8859-9"));
+    const QByteArray body = mail.decodedBody();
+    QVERIFY(body.contains("Hata Bildirim Raporu"));
+    QVERIFY(body.contains("SettingsError"));
+    // Turkish letters travel in the Latin-5 code page.
+    QVERIFY(body.contains("\xDE"
+                          "ifreli ayar \xE7\xF6z\xFClemedi"));
+}
+
+void TestMainWindow::mailFailureLeavesTheErrorWindowOpen() {
+    auto window = makeWindow();
+    // Nothing listens on the configured port.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    QVERIFY(m_session->ini().write("Ayarlar.ini", "Mail", "Host", "127.0.0.1"));
+    QVERIFY(m_session->ini().write("Ayarlar.ini", "Mail", "Port", QString::number(port)));
+
+    bool stillOpen = false;
+    m_modalRunner.setInterceptor([&](QDialog &dialog) {
+        auto *errorWindow = qobject_cast<TfrmHata *>(&dialog);
+        errorWindow->show();
+        errorWindow->btnGonder->click();
+        stillOpen = errorWindow->isVisible();
+        errorWindow->btnDevam->click();
+        return errorWindow->result();
+    });
+    window->ApplicationException({"AppError", "x", "QTimer"});
+    m_modalRunner.setInterceptor({});
+    QVERIFY(stillOpen);
+    QCOMPARE(m_dialogs.texts(), QStringList{"Hata gönderilemedi"});
+    QCOMPARE(m_dialogs.messages()[0].kind, int(Dialogs::Dikkat));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -13,8 +13,7 @@ bool ScriptedDialogs::sorgu(const QString &text) {
     return m_answers.dequeue();
 }
 
-void ScriptedDialogs::systemMessage(const QString &caption, const QString &text,
-                                    SystemIcon icon) {
+void ScriptedDialogs::systemMessage(const QString &caption, const QString &text, SystemIcon icon) {
     m_messages.append({Shown::System, text, static_cast<int>(icon), caption});
 }
 

@@ -13,8 +13,8 @@ public:
     struct Message {
         Shown shown;
         QString text;
-        int kind = 0;         // warning-window kind, or the SystemIcon as a number
-        QString caption;      // system message box only
+        int kind = 0;    // warning-window kind, or the SystemIcon as a number
+        QString caption; // system message box only
     };
 
     void uyari(const QString &text, int kind) override;

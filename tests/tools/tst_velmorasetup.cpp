@@ -1,9 +1,9 @@
-#include <QtTest>
-
 #include "ScriptedDialogs.h"
 #include "core/IniAccess.h"
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
+
+#include <QtTest>
 
 // The installation tool prepares a terminal; the program must read back exactly what it wrote.
 class TestVelmoraSetup : public QObject {
@@ -52,9 +52,8 @@ QByteArray TestVelmoraSetup::iniText() const {
 }
 
 void TestVelmoraSetup::writtenValuesReadBack() {
-    QCOMPARE(runTool({"--host", "DBSRV\\VELMORA", "--host-local", "192.168.1.20\\SQL",
-                      "--port", "2600", "--musteri", "120.01.001", "--terminal", "4",
-                      "--mode", "1"}),
+    QCOMPARE(runTool({"--host", "DBSRV\\VELMORA", "--host-local", "192.168.1.20\\SQL", "--port",
+                      "2600", "--musteri", "120.01.001", "--terminal", "4", "--mode", "1"}),
              0);
     const QByteArray text = iniText();
     QVERIFY(text.contains("[Connect]"));

@@ -1,5 +1,3 @@
-#include <QtTest>
-
 #include "ScriptedDialogs.h"
 #include "core/AppError.h"
 #include "core/Clock.h"
@@ -11,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QtTest>
 
 // The program-wide error capture: what reaches the handler, what it logs, what it shows and
 // what the error window does with its four buttons.
@@ -75,8 +74,7 @@ void TestErrorCapture::hataKontrol_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("lostConnection");
     QTest::newRow("parameter object") << "x Parametre nesnesi hatalı tanımlanmış. y" << true;
-    QTest::newRow("closed dataset") << "cannot perform this operation on a closed dataset"
-                                    << true;
+    QTest::newRow("closed dataset") << "cannot perform this operation on a closed dataset" << true;
     QTest::newRow("dbnetlib") << "[DBNETLIB][ConnectionWrite (send()).]General network error"
                               << true;
     QTest::newRow("turkish connection") << "Bağlantı başarısız oldu" << true;
@@ -109,7 +107,8 @@ void TestErrorCapture::secretsNeverReachTheLog_data() {
         << "Gizli123";
     QTest::newRow("odbc password") << "login failed DRIVER={FreeTDS};PWD=s3cret;UID=sa"
                                    << "s3cret";
-    QTest::newRow("lone password") << "password=hunter2 rejected" << "hunter2";
+    QTest::newRow("lone password") << "password=hunter2 rejected"
+                                   << "hunter2";
 }
 
 void TestErrorCapture::secretsNeverReachTheLog() {
@@ -213,9 +212,9 @@ void TestErrorCapture::windowFieldsAndDescription() {
     QCOMPARE(window.edtSINIF->text(), QStringLiteral("SettingsError"));
     QCOMPARE(window.edtGONDEREN->text(), QStringLiteral("QPushButton"));
     QCOMPARE(window.edtVersiyon->text(), QStringLiteral("1.0.0.1"));
-    QCOMPARE(window.memHATA->toPlainText().split('\n'),
-             (QStringList{"DİKKAT! Hata Algılandı!", "Tespit Edilen hata türü : ",
-                          "Port okunamadı"}));
+    QCOMPARE(
+        window.memHATA->toPlainText().split('\n'),
+        (QStringList{"DİKKAT! Hata Algılandı!", "Tespit Edilen hata türü : ", "Port okunamadı"}));
     for (QPushButton *button :
          {window.btnGonder, window.btnKaydet, window.btnDevam, window.btnCikis})
         QVERIFY(button->isVisibleTo(&window));
