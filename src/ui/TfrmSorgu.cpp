@@ -43,13 +43,8 @@ TfrmSorgu::TfrmSorgu(QWidget *parent)
     messageFont.setPixelSize(15);
     lblMesaj->setFont(messageFont);
 
-    auto *pnlAlt = new QWidget(this);
-    pnlAlt->setObjectName(QStringLiteral("pnlAlt"));
-    pnlAlt->setGeometry(0, topHeight, clientSize.width(), bottomHeight);
-    pnlAlt->setAutoFillBackground(true);
-    QPalette white = pnlAlt->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    pnlAlt->setPalette(white);
+    QWidget *pnlAlt =
+        UiResources::bottomPanel(this, QRect(0, topHeight, clientSize.width(), bottomHeight));
 
     const int buttonsLeft = (clientSize.width() - 2 * buttonSize.width() - buttonGap) / 2;
     const int buttonsTop = (bottomHeight - buttonSize.height()) / 2;

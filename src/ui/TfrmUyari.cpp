@@ -77,13 +77,8 @@ TfrmUyari::TfrmUyari(QWidget *parent)
                             copyButtonSide);
     connect(btnKopyala, &QToolButton::clicked, this, &TfrmUyari::btnKopyalaClick);
 
-    auto *pnlAlt = new QWidget(clientArea);
-    pnlAlt->setObjectName(QStringLiteral("pnlAlt"));
-    pnlAlt->setGeometry(0, topHeight, clientSize.width(), bottomHeight);
-    pnlAlt->setAutoFillBackground(true);
-    QPalette white = pnlAlt->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    pnlAlt->setPalette(white);
+    QWidget *pnlAlt = UiResources::bottomPanel(
+        clientArea, QRect(0, topHeight, clientSize.width(), bottomHeight));
 
     btnTamam = new QPushButton(QStringLiteral("Tamam"), pnlAlt);
     btnTamam->setObjectName(QStringLiteral("btnTamam"));

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QWidget>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void registerUiResources() {
@@ -31,4 +32,15 @@ QPixmap UiResources::picture(const QString &name, const QSize &size, qreal devic
     }
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
+}
+
+QWidget *UiResources::bottomPanel(QWidget *parent, const QRect &geometry) {
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("pnlAlt"));
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    return panel;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+class QWidget;
 
 // The pictures the shared windows draw (resources/ui.qrc), reachable from a static library.
 class UiResources {
@@ -13,4 +16,6 @@ public:
     // Renders the SVG picture ":/ui/icons/<name>.svg" at size, sharp on high-density screens.
     // A null pixmap when there is no such picture.
     static QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
+    // The white button strip at the bottom of the warning and confirmation windows.
+    static QWidget *bottomPanel(QWidget *parent, const QRect &geometry);
 };

@@ -1,5 +1,6 @@
 // Tests of the error-report mail against a real SMTP server on 127.0.0.1.
 #include "SmtpSink.h"
+#include "TestPorts.h"
 #include "core/Clock.h"
 #include "core/TMailSend.h"
 
@@ -41,16 +42,6 @@ TMailSend::Options clearClientOptions(const SmtpSink &sink) {
     TMailSend::Options options = clientOptions(sink);
     options.requireTls = false;
     return options;
-}
-
-// A port on 127.0.0.1 that nothing listens on: the system hands one out and it is closed again.
-quint16 refusedPort() {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
 }
 
 QList<QByteArray> lines(const QByteArray &text) {
@@ -483,7 +474,7 @@ void TestMailSend::failuresReturnFalse() {
     if (!failure.trustCertificate)
         options.caFile.clear();
     if (failure.closedPort) {
-        options.port = refusedPort();
+        options.port = TestPorts::refused();
         QVERIFY(options.port != 0);
     }
     options.timeoutMs = failure.timeoutMs;

@@ -1,5 +1,6 @@
 // Tests of the port and web-address reachability probes against servers on 127.0.0.1.
 #include "LocalHttpServer.h"
+#include "TestPorts.h"
 #include "core/NetworkProbe.h"
 
 #include <QHostAddress>
@@ -8,19 +9,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
-namespace {
-
-// A port on 127.0.0.1 that nothing listens on: the system hands one out and it is closed again.
-quint16 refusedPort() {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestNetworkProbe : public QObject {
     Q_OBJECT
@@ -159,7 +148,7 @@ void TestNetworkProbe::urlCheckNoCompleteAnswer() {
 }
 
 void TestNetworkProbe::refusedConnection() {
-    const quint16 port = refusedPort();
+    const quint16 port = TestPorts::refused();
     QVERIFY(port != 0);
 
     QVERIFY(!NetworkProbe::portCheck(QStringLiteral("127.0.0.1"), port));

@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "SmtpSink.h"
+#include "TestPorts.h"
 #include "core/Clock.h"
 #include "core/IniAccess.h"
 #include "core/TProperties.h"
@@ -11,7 +12,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QtTest>
 
 // The main window's start and close: the order of the first-show steps, the close questions
@@ -323,10 +323,7 @@ void TestMainWindow::errorReportReachesTheSupportMailbox() {
 void TestMainWindow::mailFailureLeavesTheErrorWindowOpen() {
     auto window = makeWindow();
     // Nothing listens on the configured port.
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
+    const quint16 port = TestPorts::refused();
     QVERIFY(m_session->ini().write("Ayarlar.ini", "Mail", "Host", "127.0.0.1"));
     QVERIFY(m_session->ini().write("Ayarlar.ini", "Mail", "Port", QString::number(port)));
 

@@ -1,5 +1,7 @@
 #include "LocalHttpServer.h"
 
+#include "EventWait.h"
+
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QPointer>
@@ -109,18 +111,8 @@ bool LocalHttpServer::waitForConnections(int count, int timeoutMs) {
 }
 
 bool LocalHttpServer::waitUntil(const std::function<bool()> &done, int timeoutMs) {
-    if (done())
-        return true;
-    QEventLoop loop;
-    const auto check = [&done, &loop] {
-        if (done())
-            loop.quit();
-    };
-    connect(this, &LocalHttpServer::requestReceived, &loop, check);
-    connect(this, &LocalHttpServer::connectionAccepted, &loop, check);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
+    return EventWait::until(done, timeoutMs, this, &LocalHttpServer::requestReceived,
+                            &LocalHttpServer::connectionAccepted);
 }
 
 QByteArray LocalHttpServer::reasonPhrase(int status) {

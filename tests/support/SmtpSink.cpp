@@ -1,5 +1,6 @@
 #include "SmtpSink.h"
 
+#include "EventWait.h"
 #include "core/Windows1254.h"
 
 #include <QEventLoop>
@@ -283,22 +284,8 @@ bool SmtpSink::waitForConnections(int count, int timeoutMs) {
 }
 
 bool SmtpSink::waitUntil(const std::function<bool()> &done, int timeoutMs) {
-    if (done())
-        return true;
-    QEventLoop loop;
-    const auto check = [&done, &loop] {
-        if (done())
-            loop.quit();
-    };
-    // The signals come from the server's thread and are queued to this loop.
-    connect(this, &SmtpSink::messageReceived, &loop, check);
-    connect(this, &SmtpSink::connectionAccepted, &loop, check);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    // What happened before the connections were made raised no signal for this loop.
-    if (done())
-        return true;
-    loop.exec();
-    return done();
+    return EventWait::until(done, timeoutMs, this, &SmtpSink::messageReceived,
+                            &SmtpSink::connectionAccepted);
 }
 
 QByteArray SmtpSink::decodeQuotedPrintable(const QByteArray &encoded) {
