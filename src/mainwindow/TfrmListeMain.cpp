@@ -1,6 +1,14 @@
 #include "TfrmListeMain.h"
 
-#include "SettingsOverview.h"
+#include "CompactToolButton.h"
+#include "CustomerNameBar.h"
+#include "MainWindowResources.h"
+#include "ShellAppearance.h"
+#include "TfrmHakkinda.h"
+#include "TfrmHesapMakinasi.h"
+#include "TfrmTusBilgi.h"
+#include "ToolBarHandle.h"
+#include "WorkArea.h"
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
 #include "core/Utilities.h"
@@ -10,11 +18,34 @@
 #include "ui/Session.h"
 #include "ui/TfrmHata.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int toolBarPanelHeight = 65;
+constexpr int mainButtonHeight = 57;
+constexpr int mainButtonMinimumWidth = 66;
+constexpr int mainIconSide = 30;
+constexpr int smallButtonHeight = 26;
+constexpr int smallIconSide = 16;
+constexpr int footerHeight = 100;
+// Customer code, title, terminal, price condition, telephone; the program text takes the rest.
+constexpr int statusPanelWidths[] = {140, 380, 100, 80, 120};
+static_assert(std::size(statusPanelWidths) == TfrmListeMain::kStatusPanelCount - 1);
+} // namespace
 
 TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
     : QMainWindow(parent), m_session(session), m_hooks(std::move(hooks)),
@@ -47,11 +78,14 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
     tmrReklam = createTimer("tmrReklam", 405000);
     tmrTakipListesi = createTimer("tmrTakipListesi", 3600000);
 
-    const TProperties &properties = m_session.properties();
-    setWindowTitle(properties.CompanyBr());
-    setCentralWidget(
-        new SettingsOverview(m_session.programFolder(), properties, m_session.terminal(), this));
-    resize(900, 560);
+    setWindowTitle(m_session.properties().CompanyBr());
+    createActions();
+    createShell();
+    applyAppearance();
+    // Maximised from the start; the normal size is what un-maximising returns to.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize().boundedTo(QSize(1280, 800)));
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     m_firstShow.set(FirstShowSequence::Step::Caption,
                     [this] { setWindowTitle(m_session.properties().Company); });
@@ -166,4 +200,426 @@ bool TfrmListeMain::showErrorWindow(const ErrorInfo &error) {
     QApplication::beep();
     m_session.modalRunner().exec(window);
     return window.outcome() == TfrmHata::Outcome::Cikis;
+}
+
+// --- The shell ---------------------------------------------------------------------------
+
+void TfrmListeMain::createShell() {
+    MainWindowResources::ensureLoaded();
+    setFont(ShellAppearance::frameFont());
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnlMain"));
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    pnlButonlar = new QFrame(central);
+    pnlButonlar->setObjectName(QStringLiteral("pnlButonlar"));
+    pnlButonlar->setFixedHeight(toolBarPanelHeight);
+    layout->addWidget(pnlButonlar);
+    createToolBars();
+
+    splButonlar = new ToolBarHandle(pnlButonlar, central);
+    layout->addWidget(splButonlar);
+
+    pnlCariAdi = new CustomerNameBar(central);
+    pnlCariAdi->hide();
+    layout->addWidget(pnlCariAdi);
+
+    pgcWorkArea = new WorkArea(central);
+    pgcWorkArea->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(pgcWorkArea, 1);
+    connect(pgcWorkArea, &WorkArea::pageShown, this, &TfrmListeMain::markCurrentButton);
+    connect(pgcWorkArea->btnSayfayiYenile, &QPushButton::clicked, this,
+            &TfrmListeMain::catalogueRefreshRequested);
+
+    // The banners' place; it opens when there are banners to show.
+    pnlFooter = new QFrame(central);
+    pnlFooter->setObjectName(QStringLiteral("pnlFooter"));
+    pnlFooter->setFixedHeight(footerHeight);
+    pnlFooter->hide();
+    layout->addWidget(pnlFooter);
+
+    setCentralWidget(central);
+    createStatusBar();
+    markCurrentButton(pgcWorkArea->currentPageName());
+}
+
+QFrame *TfrmListeMain::createToolBar(const char *objectName, Qt::Orientation orientation) {
+    auto *bar = new QFrame(pnlButonlar);
+    bar->setObjectName(QLatin1String(objectName));
+    auto *layout = new QBoxLayout(
+        orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    return bar;
+}
+
+QToolButton *TfrmListeMain::addToolButton(QFrame *bar, const char *objectName,
+                                          const QString &caption, const char *icon) {
+    auto *button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(objectName));
+    button->setText(caption);
+    button->setIcon(MainWindowResources::toolBarIcon(QLatin1String(icon), mainIconSide));
+    button->setIconSize(QSize(mainIconSide, mainIconSide));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The keyboard stays in the work area when a page is chosen.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedHeight(mainButtonHeight);
+    button->setCursor(Qt::PointingHandCursor);
+    bar->layout()->addWidget(button);
+    return button;
+}
+
+QToolButton *TfrmListeMain::addSmallButton(QFrame *bar, const char *objectName,
+                                           const QString &caption, const char *icon) {
+    auto *button = new CompactToolButton(bar);
+    button->setObjectName(QLatin1String(objectName));
+    button->setText(caption);
+    button->setToolTip(caption);
+    button->setIcon(MainWindowResources::toolBarIcon(QLatin1String(icon), smallIconSide));
+    button->setIconSize(QSize(smallIconSide, smallIconSide));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedHeight(smallButtonHeight);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // On a narrow screen these give way first, down to their icons.
+    button->setMinimumWidth(smallIconSide + 16);
+    button->setCursor(Qt::PointingHandCursor);
+    bar->layout()->addWidget(button);
+    return button;
+}
+
+void TfrmListeMain::createToolBars() {
+    auto *layout = new QHBoxLayout(pnlButonlar);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(8);
+
+    tbrMain = createToolBar("tbrMain", Qt::Horizontal);
+    btnSepet = addToolButton(tbrMain, "btnSepet", QString(), "sepet");
+    btnSepet->setDefaultAction(actSepet);
+    btnKampanya = addToolButton(tbrMain, "btnKampanya", QStringLiteral("Kampanya"), "kampanya");
+    btnTaccat = addToolButton(tbrMain, "btnTaccat", QStringLiteral("Web Katalog"), "katalog-web");
+    btnFinans = addToolButton(tbrMain, "btnFinans", QStringLiteral("Finans"), "finans");
+    btnStok = addToolButton(tbrMain, "btnStok", QStringLiteral("Stok"), "stok");
+    btnSiparis = addToolButton(tbrMain, "btnSiparis", QStringLiteral("Sipariş"), "siparis");
+    btnArama = addToolButton(tbrMain, "btnArama", QStringLiteral("Arama"), "arama");
+    btnKataloglar =
+        addToolButton(tbrMain, "btnKataloglar", QStringLiteral("Kataloglar"), "kataloglar");
+    btnPlasiyer = addToolButton(tbrMain, "btnPlasiyer", QStringLiteral("Plasiyer"), "plasiyer");
+    btnSatisDestek =
+        addToolButton(tbrMain, "btnSatisDestek", QStringLiteral("Satış Destek"), "satisdestek");
+    btnOemFiyat =
+        addToolButton(tbrMain, "btnOemFiyat", QStringLiteral("Oem Fiyatlar"), "oemfiyat");
+    btnSanalPos = addToolButton(tbrMain, "btnSanalPos", QStringLiteral("Sanal Pos"), "sanalpos");
+    btnIstekOneri =
+        addToolButton(tbrMain, "btnIstekOneri", QStringLiteral("İstek Öneri"), "istekoneri");
+    // Shown when the program settings or the user's role call for them.
+    for (QToolButton *hidden :
+         {btnKampanya, btnTaccat, btnPlasiyer, btnSatisDestek, btnOemFiyat, btnSanalPos})
+        hidden->hide();
+
+    m_buttonPages = {
+        {btnSepet, QStringLiteral("tabSepet")},
+        {btnKampanya, QStringLiteral("tabKampanya")},
+        {btnFinans, QStringLiteral("tabFinans")},
+        {btnStok, QStringLiteral("tabStok")},
+        {btnSiparis, QStringLiteral("tabSiparis")},
+        {btnArama, QStringLiteral("tabArama")},
+        {btnKataloglar, QStringLiteral("tabKatalog")},
+        {btnPlasiyer, QStringLiteral("tabPlasiyer")},
+        {btnSatisDestek, QStringLiteral("tabSatisDestek")},
+        {btnOemFiyat, QStringLiteral("tabOemFiyat")},
+        {btnSanalPos, QStringLiteral("tabSanalPOS")},
+    };
+    for (auto it = m_buttonPages.cbegin(); it != m_buttonPages.cend(); ++it) {
+        if (it.key() == btnSepet)
+            continue; // through actSepet, like its shortcut
+        connect(it.key(), &QToolButton::clicked, this,
+                [this, name = it.value()] { showPage(name); });
+    }
+    connect(btnTaccat, &QToolButton::clicked, this, &TfrmListeMain::catalogueRequested);
+    connect(btnIstekOneri, &QToolButton::clicked, this, &TfrmListeMain::suggestionRequested);
+
+    RzToolbar2 = createToolBar("RzToolbar2", Qt::Vertical);
+    btnUzaktanYardim = addSmallButton(RzToolbar2, "btnUzaktanYardim",
+                                      QStringLiteral("Uzaktan Yardım"), "uzaktanyardim");
+    btnSifreDegistir =
+        addSmallButton(RzToolbar2, "btnSifreDegistir", QStringLiteral("Şifre değiştir"), "sifre");
+    RzToolbar3 = createToolBar("RzToolbar3", Qt::Vertical);
+    btnTakipListesi = addSmallButton(RzToolbar3, "btnTakipListesi",
+                                     QStringLiteral("Takip Listesi Denetle"), "takiplistesi");
+    btnKisayolTuslari = addSmallButton(RzToolbar3, "btnKisayolTuslari",
+                                       QStringLiteral("Kısayol Tuşları"), "kisayol");
+    RzToolbar4 = createToolBar("RzToolbar4", Qt::Vertical);
+    btnOrtalamaVade = addSmallButton(RzToolbar4, "btnOrtalamaVade",
+                                     QStringLiteral("Ortalama Vade Hesabı"), "ortalamavade");
+    btnMusteriBilgileri =
+        addSmallButton(RzToolbar4, "btnMusteriBilgileri", QString(), "musteribilgileri");
+    btnMusteriBilgileri->setDefaultAction(actMusteriBilgileri);
+    btnMusteriBilgileri->hide();
+    // Keeps "Ortalama Vade Hesabı" at the top of its column while the second is hidden.
+    qobject_cast<QBoxLayout *>(RzToolbar4->layout())->addStretch();
+
+    RzToolbar1 = createToolBar("RzToolbar1", Qt::Horizontal);
+    btnHakkinda = addToolButton(RzToolbar1, "btnHakkinda", QString(), "hakkinda");
+    btnHakkinda->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    btnHakkinda->setToolTip(QStringLiteral("Kavrel"));
+    btnHakkinda->setFixedWidth(mainButtonHeight - 10);
+
+    connect(btnHakkinda, &QToolButton::clicked, this, &TfrmListeMain::showAboutWindow);
+    connect(btnUzaktanYardim, &QToolButton::clicked, this, &TfrmListeMain::remoteHelpRequested);
+    connect(btnSifreDegistir, &QToolButton::clicked, this,
+            &TfrmListeMain::passwordChangeRequested);
+    connect(btnTakipListesi, &QToolButton::clicked, this, &TfrmListeMain::watchListCheckRequested);
+    connect(btnKisayolTuslari, &QToolButton::clicked, this, &TfrmListeMain::showShortcutWindow);
+    connect(btnOrtalamaVade, &QToolButton::clicked, this, &TfrmListeMain::averageDueRequested);
+
+    layout->addWidget(tbrMain);
+    layout->addStretch(1);
+    layout->addWidget(RzToolbar2);
+    layout->addWidget(RzToolbar3);
+    layout->addWidget(RzToolbar4);
+    layout->addWidget(RzToolbar1);
+}
+
+QAction *TfrmListeMain::createAction(const char *objectName, const QString &caption,
+                                     const QKeySequence &keys) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
+void TfrmListeMain::createActions() {
+    MainWindowResources::ensureLoaded();
+    actTemizle = createAction("actTemizle", QStringLiteral("Temizle"), Qt::Key_F3);
+    actFooter = createAction("actFooter", QStringLiteral("Footer Aç"), Qt::Key_F11);
+    actUrunBilgileri =
+        createAction("actUrunBilgileri", QStringLiteral("Ürün Bilgileri (F12)"), Qt::Key_F12);
+    actUrunBilgileri->setCheckable(true);
+    actHizliArama = createAction("actHizliArama", QStringLiteral("Hızlı Arama"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_F));
+    actSepet =
+        createAction("actSepet", QStringLiteral("Sepet"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actSepet->setIcon(MainWindowResources::toolBarIcon(QStringLiteral("sepet"), mainIconSide));
+    actSepet->setToolTip(QStringLiteral("Sepet (Ctrl+S)"));
+    actResimGoster = createAction("actResimGoster", QStringLiteral("Resim Göster"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_R));
+    actHesapMakinasi = createAction("actHesapMakinasi", QStringLiteral("Hesap Makinası"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_H));
+    actMuadil = createAction("actMuadil", QStringLiteral("Muadillerini Göster"),
+                             QKeySequence(Qt::CTRL | Qt::Key_D));
+    actStokKoduKopyala = createAction("actStokKoduKopyala", QStringLiteral("Stok Kodu Kopyala"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_C));
+    actCariBazdaStokHareket =
+        createAction("actCariBazdaStokHareket", QStringLiteral("Cari Bazda Stok Hareket"),
+                     QKeySequence(Qt::CTRL | Qt::Key_W));
+    actStokHareket = createAction("actStokHareket", QStringLiteral("Stok Hareket"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Q));
+    actPlasiyerAcikSepet =
+        createAction("actPlasiyerAcikSepet", QStringLiteral("Plasiyer Açık Sepet Rehberi"),
+                     QKeySequence(Qt::CTRL | Qt::Key_M));
+    actTumPlasiyerAcikSepet =
+        createAction("actTumPlasiyerAcikSepet", QStringLiteral("Tüm Plasiyer Açık Sepet Rehberi"),
+                     QKeySequence(Qt::CTRL | Qt::Key_N));
+    actMusteriAcikSepet =
+        createAction("actMusteriAcikSepet", QStringLiteral("Müşteri Açık Sepet Rehberi"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B));
+    actMusteriDegistir =
+        createAction("actMusteriDegistir", QStringLiteral("Müşteri Değiştirme Rehberi"),
+                     QKeySequence(Qt::CTRL | Qt::Key_F1));
+    actMusteriBilgileri = createAction("actMusteriBilgileri", QStringLiteral("Müşteri Bilgileri"),
+                                       QKeySequence(Qt::CTRL | Qt::Key_X));
+    actMusteriBilgileri->setIcon(
+        MainWindowResources::toolBarIcon(QStringLiteral("musteribilgileri"), smallIconSide));
+    // Only a representative chooses among customers.
+    actMusteriBilgileri->setEnabled(false);
+
+    connect(actSepet, &QAction::triggered, this, [this] { showPage(QStringLiteral("tabSepet")); });
+    connect(actHesapMakinasi, &QAction::triggered, this, &TfrmListeMain::showCalculator);
+}
+
+QList<QAction *> TfrmListeMain::shortcutActions() const {
+    return {actTemizle,
+            actFooter,
+            actUrunBilgileri,
+            actHizliArama,
+            actSepet,
+            actResimGoster,
+            actHesapMakinasi,
+            actMuadil,
+            actStokKoduKopyala,
+            actCariBazdaStokHareket,
+            actStokHareket,
+            actPlasiyerAcikSepet,
+            actTumPlasiyerAcikSepet,
+            actMusteriAcikSepet,
+            actMusteriDegistir,
+            actMusteriBilgileri};
+}
+
+QList<QToolButton *> TfrmListeMain::mainToolButtons() const {
+    return {btnSepet,    btnKampanya, btnTaccat,     btnFinans,   btnStok,
+            btnSiparis,  btnArama,    btnKataloglar, btnPlasiyer, btnSatisDestek,
+            btnOemFiyat, btnSanalPos, btnIstekOneri};
+}
+
+void TfrmListeMain::createStatusBar() {
+    StBarMain = new QStatusBar(this);
+    StBarMain->setObjectName(QStringLiteral("StBarMain"));
+    StBarMain->setSizeGripEnabled(false);
+    for (int index = 0; index < kStatusPanelCount; ++index) {
+        auto *panel = new QLabel(StBarMain);
+        panel->setObjectName(QStringLiteral("StBarMainPanel%1").arg(index));
+        if (index < kStatusPanelCount - 1) {
+            panel->setFixedWidth(statusPanelWidths[index]);
+            StBarMain->addPermanentWidget(panel);
+        } else {
+            panel->setMinimumWidth(0);
+            StBarMain->addPermanentWidget(panel, 1);
+        }
+        m_statusPanels.append(panel);
+    }
+    setStatusBar(StBarMain);
+    setStatusPanel(5, QStringLiteral("Sürüm ") + Utilities::programVersionText());
+}
+
+void TfrmListeMain::setStatusPanel(int index, const QString &text) {
+    if (QLabel *panel = statusPanel(index)) {
+        panel->setText(text);
+        panel->setToolTip(text);
+    }
+}
+
+QString TfrmListeMain::statusPanelText(int index) const {
+    const QLabel *panel = statusPanel(index);
+    return panel ? panel->text() : QString();
+}
+
+QLabel *TfrmListeMain::statusPanel(int index) const {
+    return index >= 0 && index < m_statusPanels.size() ? m_statusPanels[index] : nullptr;
+}
+
+QWidget *TfrmListeMain::page(const QString &objectName) const {
+    return pgcWorkArea->page(objectName);
+}
+
+bool TfrmListeMain::showPage(const QString &objectName) {
+    return pgcWorkArea->showPage(objectName);
+}
+
+QString TfrmListeMain::currentPageName() const {
+    return pgcWorkArea->currentPageName();
+}
+
+QTabWidget *TfrmListeMain::innerPages(const QString &pageName) const {
+    return pgcWorkArea->innerPages(pageName);
+}
+
+bool TfrmListeMain::setPageContent(const QString &objectName, QWidget *content) {
+    return pgcWorkArea->setPageContent(objectName, content);
+}
+
+void TfrmListeMain::markCurrentButton(const QString &pageName) {
+    for (auto it = m_buttonPages.cbegin(); it != m_buttonPages.cend(); ++it) {
+        const bool current = it.value() == pageName;
+        if (it.key()->property("current").toBool() == current)
+            continue;
+        it.key()->setProperty("current", current);
+        // Style sheets read dynamic properties only when the widget is polished again.
+        it.key()->style()->unpolish(it.key());
+        it.key()->style()->polish(it.key());
+    }
+}
+
+void TfrmListeMain::setCustomerName(const QString &name) {
+    pnlCariAdi->setName(name);
+}
+
+QString TfrmListeMain::customerName() const {
+    return pnlCariAdi->name();
+}
+
+void TfrmListeMain::setCustomerNameVisible(bool visible) {
+    pnlCariAdi->setVisible(visible);
+}
+
+bool TfrmListeMain::customerNameVisible() const {
+    return !pnlCariAdi->isHidden();
+}
+
+void TfrmListeMain::setRepresentative(bool representative) {
+    m_representative = representative;
+    actMusteriBilgileri->setEnabled(representative);
+    btnMusteriBilgileri->setVisible(representative);
+}
+
+void TfrmListeMain::setCatalogueButton(const QString &caption, bool visible) {
+    btnTaccat->setText(caption);
+    btnTaccat->setVisible(visible);
+    fitMainButtons();
+}
+
+void TfrmListeMain::fitMainButtons() {
+    // Page buttons never shorten their captions; short captions get a common width so that
+    // the bar looks even.
+    for (QToolButton *button : mainToolButtons()) {
+        button->setMinimumWidth(qMax(mainButtonMinimumWidth, button->sizeHint().width()));
+    }
+}
+
+void TfrmListeMain::applyAppearance() {
+    if (!m_session.hasSettings())
+        return;
+    const ShellAppearance::Colours colours = ShellAppearance::colours(m_session.properties());
+    QPalette frame = palette();
+    frame.setColor(QPalette::Window, colours.form);
+    frame.setColor(QPalette::WindowText, colours.formText);
+    setPalette(frame);
+
+    pnlButonlar->setStyleSheet(
+        QStringLiteral("QFrame#pnlButonlar { background: %1; border: none; }")
+            .arg(ShellAppearance::verticalGradient(colours.topBarStart, colours.topBarStop)));
+    tbrMain->setStyleSheet(
+        ShellAppearance::toolBarStyleSheet(tbrMain->objectName(), colours, colours.topBarText));
+    for (QFrame *bar : {RzToolbar1, RzToolbar2, RzToolbar3, RzToolbar4})
+        bar->setStyleSheet(
+            ShellAppearance::toolBarStyleSheet(bar->objectName(), colours, colours.formText));
+    pnlCariAdi->setColours(colours.nameBarStart, colours.nameBarStop, colours.nameBarText);
+    StBarMain->setStyleSheet(ShellAppearance::statusBarStyleSheet(colours));
+    fitMainButtons();
+}
+
+// --- Small windows -------------------------------------------------------------------------
+
+void TfrmListeMain::showAboutWindow() {
+    TfrmHakkinda window(this);
+    m_session.modalRunner().exec(window);
+}
+
+void TfrmListeMain::showShortcutWindow() {
+    TfrmTusBilgi window(m_representative, this);
+    m_session.modalRunner().exec(window);
+}
+
+void TfrmListeMain::showCalculator() {
+    TfrmHesapMakinasi window(this);
+    m_session.modalRunner().exec(window);
+}
+
+TfrmPopupAlert *TfrmListeMain::PopupMessage(const QString &text, const QString &count) {
+    auto *alert = new TfrmPopupAlert(text, count, this, m_popupTiming);
+    connect(alert, &TfrmPopupAlert::clicked, this, [this] {
+        showPage(QStringLiteral("tabSdSiparisOnay"));
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+        emit popupAlertClicked();
+    });
+    alert->start();
+    return alert;
 }

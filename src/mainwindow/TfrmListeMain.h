@@ -1,16 +1,27 @@
 #pragma once
 
 #include "FirstShowSequence.h"
+#include "TfrmPopupAlert.h"
 #include "ui/ErrorHandler.h"
 
+#include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <functional>
 
-class Session;
+class CustomerNameBar;
+class QAction;
+class QFrame;
+class QLabel;
+class QStatusBar;
+class QTabWidget;
 class QTimer;
+class QToolButton;
+class Session;
+class ToolBarHandle;
+class WorkArea;
 
-// The main window: frame, timers, the start-up steps after the first show and the close
-// sequence. The work areas live in their own classes and are placed into it.
+// The main window: tool bars, pages, status bar, shortcuts, timers, first show and close.
 class TfrmListeMain : public QMainWindow {
     Q_OBJECT
 
@@ -50,6 +61,106 @@ public:
     const ErrorHandler &errorHandler() const { return m_errorHandler; }
     QList<QTimer *> timers() const;
 
+    // --- Work-area pages, by object name: "tabSepet", or an inner page such as
+    // "tabCariHareket". nullptr for an unknown name.
+    QWidget *page(const QString &objectName) const;
+    // Brings a page forward; an inner page together with the page that holds it. False for an
+    // unknown name.
+    bool showPage(const QString &objectName);
+    QString currentPageName() const;
+    // The inner pages of a page, nullptr when it has none.
+    QTabWidget *innerPages(const QString &pageName) const;
+    // A work area's content in place of a page's "being prepared" note; the page owns it.
+    // False, and the caller keeps it, for an unknown name or a page made of inner pages.
+    bool setPageContent(const QString &objectName, QWidget *content);
+
+    // --- Status bar: 0 customer code, 1 customer title, 2 terminal number, 3 price
+    // condition, 4 telephone, 5 program information.
+    static constexpr int kStatusPanelCount = 6;
+    void setStatusPanel(int index, const QString &text);
+    QString statusPanelText(int index) const;
+    QLabel *statusPanel(int index) const;
+
+    // --- The customer-name bar above the work area.
+    void setCustomerName(const QString &name);
+    QString customerName() const;
+    void setCustomerNameVisible(bool visible);
+    bool customerNameVisible() const;
+
+    // A sales representative works here: the customer information becomes available.
+    void setRepresentative(bool representative);
+    bool representative() const { return m_representative; }
+    // The web catalogue button takes its caption and visibility from the program settings.
+    void setCatalogueButton(const QString &caption, bool visible);
+
+    // Colours and gradients of the frame, tool bars and name bar from the appearance
+    // settings; run when the window is created.
+    void applyAppearance();
+
+    // A desktop alert that frees itself after its run; a click brings the order approval
+    // page forward. The window owns it meanwhile.
+    TfrmPopupAlert *PopupMessage(const QString &text, const QString &count);
+    void setPopupTiming(const TfrmPopupAlert::Timing &timing) { m_popupTiming = timing; }
+
+    // The small windows, shown modally.
+    void showAboutWindow();
+    void showShortcutWindow();
+    void showCalculator();
+
+    // The buttons of the main tool bar, in order.
+    QList<QToolButton *> mainToolButtons() const;
+    // The keyboard shortcuts of the window, in the order of the shortcut list.
+    QList<QAction *> shortcutActions() const;
+
+    QFrame *pnlButonlar; // holds the tool bars
+    QFrame *tbrMain;
+    QToolButton *btnSepet;
+    QToolButton *btnKampanya;
+    QToolButton *btnTaccat;
+    QToolButton *btnFinans;
+    QToolButton *btnStok;
+    QToolButton *btnSiparis;
+    QToolButton *btnArama;
+    QToolButton *btnKataloglar;
+    QToolButton *btnPlasiyer;
+    QToolButton *btnSatisDestek;
+    QToolButton *btnOemFiyat;
+    QToolButton *btnSanalPos;
+    QToolButton *btnIstekOneri;
+    QFrame *RzToolbar1;
+    QToolButton *btnHakkinda;
+    QFrame *RzToolbar2;
+    QToolButton *btnUzaktanYardim;
+    QToolButton *btnSifreDegistir;
+    QFrame *RzToolbar3;
+    QToolButton *btnTakipListesi;
+    QToolButton *btnKisayolTuslari;
+    QFrame *RzToolbar4;
+    QToolButton *btnOrtalamaVade;
+    QToolButton *btnMusteriBilgileri;
+    ToolBarHandle *splButonlar;
+    CustomerNameBar *pnlCariAdi;
+    WorkArea *pgcWorkArea;
+    QFrame *pnlFooter;
+    QStatusBar *StBarMain;
+
+    QAction *actTemizle;
+    QAction *actFooter;
+    QAction *actUrunBilgileri;
+    QAction *actHizliArama;
+    QAction *actSepet;
+    QAction *actResimGoster;
+    QAction *actHesapMakinasi;
+    QAction *actMuadil;
+    QAction *actStokKoduKopyala;
+    QAction *actCariBazdaStokHareket;
+    QAction *actStokHareket;
+    QAction *actPlasiyerAcikSepet;
+    QAction *actTumPlasiyerAcikSepet;
+    QAction *actMusteriAcikSepet;
+    QAction *actMusteriDegistir;
+    QAction *actMusteriBilgileri;
+
     QTimer *tmrSiparisOnay;
     QTimer *TimerPos;
     QTimer *tmrYuruyenYazi;
@@ -59,6 +170,17 @@ public:
     QTimer *tmrReklam;
     QTimer *tmrTakipListesi;
 
+signals:
+    // What the buttons of work not built here ask for.
+    void catalogueRequested();
+    void suggestionRequested();
+    void remoteHelpRequested();
+    void passwordChangeRequested();
+    void watchListCheckRequested();
+    void averageDueRequested();
+    void catalogueRefreshRequested();
+    void popupAlertClicked();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -66,6 +188,19 @@ protected:
 private:
     QTimer *createTimer(const char *name, int intervalMs);
     void FormShow();
+    void createShell();
+    void createToolBars();
+    QFrame *createToolBar(const char *objectName, Qt::Orientation orientation);
+    QToolButton *addToolButton(QFrame *bar, const char *objectName, const QString &caption,
+                               const char *icon);
+    QToolButton *addSmallButton(QFrame *bar, const char *objectName, const QString &caption,
+                                const char *icon);
+    void createActions();
+    QAction *createAction(const char *objectName, const QString &caption,
+                          const QKeySequence &keys);
+    void createStatusBar();
+    void markCurrentButton(const QString &pageName);
+    void fitMainButtons();
 
     Session &m_session;
     Hooks m_hooks;
@@ -73,4 +208,8 @@ private:
     ErrorHandler m_errorHandler;
     bool m_shown = false;
     bool m_closed = false;
+    bool m_representative = false;
+    TfrmPopupAlert::Timing m_popupTiming;
+    QList<QLabel *> m_statusPanels;
+    QHash<QToolButton *, QString> m_buttonPages;
 };

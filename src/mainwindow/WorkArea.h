@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QStackedWidget>
+#include <initializer_list>
+
+class QPushButton;
+class QTabWidget;
+
+// The main window's pages, some with inner pages, found by object name and filled by work areas.
+class WorkArea : public QStackedWidget {
+    Q_OBJECT
+
+public:
+    explicit WorkArea(QWidget *parent = nullptr);
+
+    // A page or an inner page; nullptr for an unknown name.
+    QWidget *page(const QString &objectName) const;
+    // The page that holds an inner page, or the page itself.
+    QWidget *topPage(const QString &objectName) const;
+    // The inner pages of a page; nullptr when it has none.
+    QTabWidget *innerPages(const QString &pageName) const;
+    // Brings a page forward; for an inner page its page as well. False for an unknown name.
+    bool showPage(const QString &objectName);
+    QString currentPageName() const;
+
+    // Puts a work area's content into a page in place of its "being prepared" note; the page
+    // takes ownership. False, and the caller keeps it, for an unknown name or a page made of
+    // inner pages (those are filled one by one).
+    bool setPageContent(const QString &objectName, QWidget *content);
+    // True while a page still shows its "being prepared" note.
+    bool isPlaceholder(const QString &objectName) const;
+
+    QPushButton *btnSayfayiYenile; // refreshes the embedded catalogue page
+
+signals:
+    void pageShown(const QString &objectName);
+
+private:
+    struct InnerPage {
+        const char *caption;
+        const char *objectName;
+        bool hidden = false;
+    };
+
+    QWidget *addPage(const char *objectName, std::initializer_list<InnerPage> inner = {});
+    QWidget *createPlaceholderPage(const QString &objectName, QWidget *parent);
+    QWidget *createTeccatPage();
+    // Where a page's content goes: the page itself, or the browser's place on the catalogue
+    // page; nullptr for pages with inner pages.
+    QWidget *contentHolder(const QString &objectName) const;
+
+    QHash<QString, QWidget *> m_pages;
+    QHash<QString, QWidget *> m_topPageOf;
+};

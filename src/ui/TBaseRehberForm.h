@@ -1,0 +1,65 @@
+#pragma once
+
+#include "TRehber.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QVariant>
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class RowSetModel;
+
+namespace db {
+class Connection;
+}
+
+// The lookup window: searches a view by several fields and returns one value of the chosen
+// row. What the user types is bound as parameters; only restrictions that come from the
+// server are condition text.
+class TBaseRehberForm : public QDialog {
+    Q_OBJECT
+
+public:
+    struct Statement {
+        QString text;
+        QMap<QString, QVariant> bindings;
+    };
+
+    explicit TBaseRehberForm(db::Connection &connection, QWidget *parent = nullptr);
+
+    // Sets title, source, fields, sort, focus field and width.
+    void setKind(const TRehber::Kind &kind);
+    // Appends a line to the restriction text.
+    void addRestriction(const QString &line);
+
+    // The search statement for the texts in the fields.
+    Statement buildStatement() const;
+    void btnBulClick();
+    // Takes the current row's returned field and closes; nothing when there are no rows.
+    void choose();
+    void btnIptalClick();
+
+    const QString &returnedValue() const { return m_returned; }
+    QLineEdit *field(const QString &name) const;
+    QTableView *grid() const { return m_grid; }
+    RowSetModel *model() const { return m_model; }
+    QPushButton *btnBul;
+    QPushButton *btnTamam;
+    QPushButton *btnIptal;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    db::Connection &m_connection;
+    TRehber::Kind m_kind;
+    QString m_restriction;
+    QString m_returned;
+    QWidget *m_fieldPanel;
+    QList<QLineEdit *> m_fields;
+    QTableView *m_grid;
+    RowSetModel *m_model;
+};
