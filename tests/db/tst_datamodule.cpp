@@ -1,5 +1,3 @@
-#include <QtTest>
-
 #include "ScriptedDialogs.h"
 #include "core/AppError.h"
 #include "core/IniAccess.h"
@@ -13,7 +11,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
-
+#include <QtTest>
 #include <sqlite3.h>
 
 // The data module: terminal identity, connection check, service link and terminal
@@ -90,8 +88,8 @@ void TestDataModule::createDatabase() {
 }
 
 std::unique_ptr<TDataListeModul> TestDataModule::makeModule() {
-    auto module = std::make_unique<TDataListeModul>(*m_properties, *m_terminal, m_dialogs,
-                                                    nullptr, nullptr, m_server.serverPort());
+    auto module = std::make_unique<TDataListeModul>(*m_properties, *m_terminal, m_dialogs, nullptr,
+                                                    nullptr, m_server.serverPort());
     module->setUser(&m_user);
     module->dbSirket.setConnectionString(QStringLiteral("Data Source=sqlite:") + m_databasePath);
     return module;
@@ -131,9 +129,10 @@ void TestDataModule::identificationNamesTheRightAccount() {
     m_user.PlasiyerKodu = plasiyermi == "E" ? "P07" : "";
     m_user.TerninalNo = terminal;
     auto module = makeModule();
-    QCOMPARE(module->identificationLine(),
-             QStringLiteral("%1.t%2.v%3").arg(account).arg(terminal).arg(
-                 Utilities::programVersionText()));
+    QCOMPARE(module->identificationLine(), QStringLiteral("%1.t%2.v%3")
+                                               .arg(account)
+                                               .arg(terminal)
+                                               .arg(Utilities::programVersionText()));
 }
 
 void TestDataModule::serviceLinkIdentifiesThenPings() {
@@ -181,8 +180,8 @@ void TestDataModule::noServiceLinkWhenTheServiceHostIsNotUsed() {
     QFETCH(bool, zevHost);
     QFETCH(QString, host);
     m_properties->ZEVHost = zevHost;
-    QVERIFY(m_ini->write("Ayarlar.ini", "Connect", "Host",
-                         m_properties->cipher().encryptAes(host)));
+    QVERIFY(
+        m_ini->write("Ayarlar.ini", "Connect", "Host", m_properties->cipher().encryptAes(host)));
     auto module = makeModule();
     module->AppUserKontrol();
     module->tmrKontrolTimer();
@@ -194,7 +193,9 @@ void TestDataModule::noServiceLinkWhenTheServiceHostIsNotUsed() {
 void TestDataModule::connectionCheck() {
     auto module = makeModule();
     int lost = 0;
-    module->connectionLost = [&] { ++lost; };
+    module->connectionLost = [&] {
+        ++lost;
+    };
     module->dbSirket.open();
     QVERIFY(module->BaglantiKontrol());
     QCOMPARE(lost, 0);
@@ -213,12 +214,10 @@ void TestDataModule::terminalPermissions_data() {
     QTest::addColumn<int>("terminal");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QList<bool>>("switches");
-    QTest::newRow("row of the terminal") << "120.01.001" << 2 << true
-                                         << QList<bool>{false, true, false, true, true, false,
-                                                        true};
-    QTest::newRow("code compares without case") << "120.01.001" << 2 << true
-                                                << QList<bool>{false, true, false, true, true,
-                                                               false, true};
+    QTest::newRow("row of the terminal")
+        << "120.01.001" << 2 << true << QList<bool>{false, true, false, true, true, false, true};
+    QTest::newRow("code compares without case")
+        << "120.01.001" << 2 << true << QList<bool>{false, true, false, true, true, false, true};
     QTest::newRow("other terminal: everything allowed")
         << "120.01.001" << 1 << false << QList<bool>(7, true);
     QTest::newRow("hostile code is only a value")
