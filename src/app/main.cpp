@@ -1,6 +1,9 @@
+#include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/AppError.h"
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
+#include "db/ServiceLink.h"
+#include "db/TDataListeModul.h"
 #include "mainwindow/TfrmListeMain.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
@@ -98,6 +101,10 @@ int main(int argc, char *argv[]) {
             return false;
         }; // the log line stays
     TfrmListeMain mainWindow(session, hooks);
+    session.createDataModule(EmbeddedCompanyDatabase::provider());
+    session.dataModule().connectionLost = [&mainWindow] {
+        mainWindow.forceClose();
+    };
     mainWindow.firstShow().set(FirstShowSequence::Step::ModalHooks, [&] {
         modalRunner.setDimming(&background, session.properties().EkrarKarartma);
     });

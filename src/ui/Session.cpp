@@ -10,6 +10,7 @@ Session::Session(QString programFolder, Dialogs &dialogs, ModalRunner &modalRunn
       m_terminal(std::make_unique<TerminalIdentity>(*m_ini)) {}
 
 Session::~Session() {
+    m_dataModule.reset();
     freeUserObjects();
     freeSettings();
 }
@@ -24,11 +25,24 @@ void Session::freeSettings() {
 }
 
 void Session::createUserObjects() {
-    m_userObjects = true;
+    if (!m_user)
+        m_user = std::make_unique<TProgramUser>();
+    if (m_dataModule)
+        m_dataModule->setUser(m_user.get());
 }
 
 void Session::freeUserObjects() {
-    m_userObjects = false;
+    if (m_dataModule)
+        m_dataModule->setUser(nullptr);
+    m_user.reset();
+}
+
+void Session::createDataModule(std::shared_ptr<db::ProcedureProvider> provider) {
+    if (m_dataModule || !m_properties)
+        return;
+    m_dataModule = std::make_unique<TDataListeModul>(*m_properties, *m_terminal, m_dialogs,
+                                                     std::move(provider));
+    m_dataModule->setUser(m_user.get());
 }
 
 void Session::setApplicationActive(bool active) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ActivityClock.h"
+#include "db/TDataListeModul.h"
+#include "db/TProgramUser.h"
 
 #include <QString>
 #include <memory>
@@ -10,6 +12,10 @@ class IniAccess;
 class ModalRunner;
 class TProperties;
 class TerminalIdentity;
+
+namespace db {
+class ProcedureProvider;
+}
 
 // The long-lived objects of one run and the flags several parts of the program read. The
 // application creates it and hands it to every window that needs it.
@@ -37,7 +43,15 @@ public:
     // the settings, freed before them.
     void createUserObjects();
     void freeUserObjects();
-    bool hasUserObjects() const { return m_userObjects; }
+    bool hasUserObjects() const { return m_user != nullptr; }
+    TProgramUser &user() const { return *m_user; }
+
+    // The data module with the database connections and the service link, created right after
+    // the main window; `provider` is the embedded database's server side when the database is
+    // the embedded one.
+    void createDataModule(std::shared_ptr<db::ProcedureProvider> provider = {});
+    bool hasDataModule() const { return m_dataModule != nullptr; }
+    TDataListeModul &dataModule() const { return *m_dataModule; }
 
     // Set only by a successful login, cleared by every forced close: while it is false,
     // closing the main window asks nothing.
@@ -57,5 +71,6 @@ private:
     std::unique_ptr<IniAccess> m_ini;
     std::unique_ptr<TerminalIdentity> m_terminal;
     std::unique_ptr<TProperties> m_properties;
-    bool m_userObjects = false;
+    std::unique_ptr<TProgramUser> m_user;
+    std::unique_ptr<TDataListeModul> m_dataModule;
 };
