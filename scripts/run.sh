@@ -11,10 +11,17 @@ demo="$build/demo"
 program="$build/src/app/velmora"
 setup_tool="$build/tools/velmora-setup"
 
-# Two demo terminals: a dealer's and a representative's.
-"$setup_tool" --home "$demo/bayi" --host "localhost\\VELMORA" --host-local "127.0.0.1\\VELMORA" \
+# The embedded demo company database, built once (velmora-demo-db rebuilds it on request).
+database="$demo/velmora-demo.sqlite"
+mkdir -p "$demo"
+if [ ! -f "$database" ] || [ -n "${VELMORA_REBUILD_DEMO:-}" ]; then
+    "$build/tools/velmora-demo-db" "$database"
+fi
+
+# Two demo terminals on it: a dealer's and a representative's.
+"$setup_tool" --home "$demo/bayi" --host "sqlite:$database" --host-local "sqlite:$database" \
     --port 1433 --musteri "120.01.001" --terminal 1 --mode 1
-"$setup_tool" --home "$demo/plasiyer" --host "localhost\\VELMORA" --host-local "127.0.0.1\\VELMORA" \
+"$setup_tool" --home "$demo/plasiyer" --host "sqlite:$database" --host-local "sqlite:$database" \
     --port 1433 --musteri "P01" --terminal 1 --mode 0
 
 home="$demo/${VELMORA_DEMO_TERMINAL:-bayi}"
