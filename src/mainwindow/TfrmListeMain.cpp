@@ -16,6 +16,7 @@
 #include "ui/ErrorReportMail.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
+#include "ui/TRehber.h"
 #include "ui/TfrmHata.h"
 
 #include <QAction>
@@ -89,6 +90,18 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
 
     m_firstShow.set(FirstShowSequence::Step::Caption,
                     [this] { setWindowTitle(m_session.properties().Company); });
+    m_firstShow.set(FirstShowSequence::Step::RepresentativeCustomer, [this] {
+        if (m_session.hasUserObjects() && m_session.user().isRepresentative())
+            chooseRepresentativeCustomer();
+    });
+    m_firstShow.set(FirstShowSequence::Step::OpenServiceLink, [this] {
+        if (m_session.hasDataModule())
+            m_session.dataModule().AppUserKontrol();
+    });
+    m_firstShow.set(FirstShowSequence::Step::KeepAliveTimer, [this] {
+        if (m_session.hasDataModule() && !m_session.properties().ZEVHost)
+            m_session.dataModule().tmrKontrol->start();
+    });
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -622,4 +635,27 @@ TfrmPopupAlert *TfrmListeMain::PopupMessage(const QString &text, const QString &
     });
     alert->start();
     return alert;
+}
+
+void TfrmListeMain::MusteriYukle(const QString &cariKod) {
+    TProgramUser &user = m_session.user();
+    user.MusteriYukle(m_session.dataModule().dbSirket, cariKod, user.TerninalNo);
+    setCustomerName(user.Cariisim);
+    setStatusPanel(0, QStringLiteral("Cari Kodu : ") + cariKod);
+    setStatusPanel(1, QStringLiteral("Müşteri Ünvanı : ") + user.Cariisim);
+    setStatusPanel(2, QStringLiteral("Terminal No: ") + QString::number(user.TerninalNo));
+    setStatusPanel(3, QStringLiteral("K1 : ") + user.KosulKodu);
+    setStatusPanel(4, QStringLiteral("Tel: ") + user.CariTel);
+}
+
+void TfrmListeMain::chooseRepresentativeCustomer() {
+    TProgramUser &user = m_session.user();
+    const QString code =
+        TRehber::RehberCreate(m_session.dataModule().dbSirket, m_session.modalRunner(),
+                              TRehberListType::rbCari, false, user.PlasiyerCariKisit, this);
+    if (code.isEmpty()) {
+        forceClose();
+        return;
+    }
+    MusteriYukle(code);
 }

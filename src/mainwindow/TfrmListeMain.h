@@ -58,6 +58,10 @@ public:
     QString logFilePath() const;
     // The error window with this error; true when the user chose "Çıkış".
     bool showErrorWindow(const ErrorInfo &error);
+    // Loads a customer into the logged-in user and shows it in the name bar and status bar.
+    void MusteriYukle(const QString &cariKod);
+    // A representative picks the customer to work for; no choice ends the program.
+    void chooseRepresentativeCustomer();
     const ErrorHandler &errorHandler() const { return m_errorHandler; }
     QList<QTimer *> timers() const;
 
