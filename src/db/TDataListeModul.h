@@ -58,9 +58,30 @@ public:
     void tmrKontrolTimer();
 
     TerminalPermissions loadTerminalPermissions(const QString &cariKod, int terminalNo);
+    // The permissions of the dealer terminal that logged in last; the main window shows or
+    // hides its pages by them. All true for a representative.
+    TerminalPermissions terminalPermissions;
 
-    // The logged-in user whose account the service link names.
-    void setUser(const TProgramUser *user) { m_user = user; }
+    // The login check. Result codes: 1 the company database cannot be opened, 6 the code is
+    // not this terminal's (answered before any database traffic), 8 the server gave no answer
+    // row; otherwise the server's SONUC (0 success, 2 faulty definitions, 7 wrong password).
+    // The server's fields are copied into the logged-in user whatever SONUC says.
+    // KullaniciTipi is the login mode: 0 representative, 1 dealer; Kontrol asks the server for
+    // a re-check that records no login. A settings value that cannot be read throws.
+    int KullaniciGirisTest(const QString &KullaniciKodu, const QString &KullaniciSifre,
+                           bool Kontrol, int KullaniciTipi);
+
+    // What identifies this workstation to the company database at login: stable values
+    // derived from the machine's identity, hashed so that nothing of it is given away.
+    struct WorkstationIds {
+        QString HDDID;
+        QString CPUID;
+        QString PRODUCTID;
+    };
+    static WorkstationIds workstationIds();
+
+    // The logged-in user whose account the service link names and the login fills.
+    void setUser(TProgramUser *user) { m_user = user; }
     // The account code (the customer's for a dealer, the representative's own for a
     // representative) + ".t" + terminal number + ".v" + the program's version.
     QString identificationLine() const;
@@ -72,5 +93,5 @@ private:
     const TProperties &m_properties;
     const TerminalIdentity &m_terminal;
     Dialogs &m_dialogs;
-    const TProgramUser *m_user = nullptr;
+    TProgramUser *m_user = nullptr;
 };
