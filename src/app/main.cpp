@@ -5,6 +5,8 @@
 #include "db/ServiceLink.h"
 #include "db/TDataListeModul.h"
 #include "mainwindow/TfrmListeMain.h"
+#include "startup/LoginServices.h"
+#include "startup/LoginSteps.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 #include "ui/SingleInstanceGuard.h"
@@ -47,8 +49,8 @@ Options parseOptions(const VelmoraApplication &app) {
                         "ve günlüğü denemek için)."),
          QStringLiteral("metin")});
     parser.addOption({QStringLiteral("unattended"),
-                      QStringLiteral("Kimse yokken çalış: iletileri onayla, soruları \"Hayır\" "
-                                     "say ve hepsini bu dosyaya yaz."),
+                      QStringLiteral("Kimse yokken çalış: girişi atla, iletileri onayla, "
+                                     "soruları \"Hayır\" say ve hepsini bu dosyaya yaz."),
                       QStringLiteral("dosya")});
     parser.process(app);
     Options options;
@@ -105,6 +107,24 @@ int main(int argc, char *argv[]) {
     session.dataModule().connectionLost = [&mainWindow] {
         mainWindow.forceClose();
     };
+    LoginServices loginServices;
+    loginServices.waitWindow = &preloader;
+    // Nobody can type a password in an unattended run: it stays before the login.
+    mainWindow.firstShow().set(FirstShowSequence::Step::Login, [&] {
+        if (unattended)
+            return;
+        if (!LoginSteps::Login(session, loginServices)) {
+            mainWindow.forceClose();
+            return;
+        }
+        // A dealer works for its own account from the start; show it.
+        if (!session.user().isRepresentative())
+            mainWindow.MusteriYukle(session.user().CariKodu);
+    });
+    mainWindow.firstShow().set(FirstShowSequence::Step::ForcedPasswordChange,
+                               [&] { LoginSteps::ForcedPasswordChange(session, &mainWindow); });
+    QObject::connect(&mainWindow, &TfrmListeMain::passwordChangeRequested, &mainWindow,
+                     [&] { LoginSteps::ChangePassword(session, &mainWindow); });
     mainWindow.firstShow().set(FirstShowSequence::Step::ModalHooks, [&] {
         modalRunner.setDimming(&background, session.properties().EkrarKarartma);
     });

@@ -12,6 +12,8 @@
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
 #include "core/Utilities.h"
+#include "db/ProgramSettings.h"
+#include "db/RoleSwitches.h"
 #include "ui/ErrorReport.h"
 #include "ui/ErrorReportMail.h"
 #include "ui/ModalRunner.h"
@@ -93,6 +95,10 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
     m_firstShow.set(FirstShowSequence::Step::RepresentativeCustomer, [this] {
         if (m_session.hasUserObjects() && m_session.user().isRepresentative())
             chooseRepresentativeCustomer();
+    });
+    m_firstShow.set(FirstShowSequence::Step::LoadProgramSettings, [this] {
+        if (m_session.hasDataModule() && m_session.hasUserObjects())
+            loadProgramSettings();
     });
     m_firstShow.set(FirstShowSequence::Step::OpenServiceLink, [this] {
         if (m_session.hasDataModule())
@@ -658,4 +664,26 @@ void TfrmListeMain::chooseRepresentativeCustomer() {
         return;
     }
     MusteriYukle(code);
+}
+
+void TfrmListeMain::loadProgramSettings() {
+    TProperties &properties = m_session.properties();
+    const ProgramSettings::WindowEffects effects =
+        ProgramSettings::load(m_session.dataModule().dbSirket, properties, m_session.ayar());
+    if (effects.found) {
+        setCatalogueButton(effects.katalogCaption, effects.katalogVisible);
+        setStatusPanel(5, effects.prgBilgi);
+        setCustomerNameVisible(effects.musteriIsim);
+    }
+    const TProgramUser &user = m_session.user();
+    const RoleSwitches roles = RoleSwitches::forUser(user);
+    btnPlasiyer->setVisible(roles.btnPlasiyer);
+    btnSatisDestek->setVisible(roles.btnSatisDestek);
+    setRepresentative(user.isRepresentative());
+    if (roles.tmrSiparisOnay)
+        tmrSiparisOnay->start();
+    if (roles.TimerPos)
+        TimerPos->start();
+    // The program setting has the last word on the virtual POS button.
+    btnSanalPos->setVisible(properties.SanalPos);
 }

@@ -62,6 +62,9 @@ public:
     void MusteriYukle(const QString &cariKod);
     // A representative picks the customer to work for; no choice ends the program.
     void chooseRepresentativeCustomer();
+    // Loads the server's settings row and applies what acts on the window at once, then the
+    // switches of the user's roles.
+    void loadProgramSettings();
     const ErrorHandler &errorHandler() const { return m_errorHandler; }
     QList<QTimer *> timers() const;
 

@@ -27,6 +27,8 @@ void Session::freeSettings() {
 void Session::createUserObjects() {
     if (!m_user)
         m_user = std::make_unique<TProgramUser>();
+    if (!m_ayar)
+        m_ayar = std::make_unique<TAyar>();
     if (m_dataModule)
         m_dataModule->setUser(m_user.get());
 }
@@ -35,6 +37,7 @@ void Session::freeUserObjects() {
     if (m_dataModule)
         m_dataModule->setUser(nullptr);
     m_user.reset();
+    m_ayar.reset();
 }
 
 void Session::createDataModule(std::shared_ptr<db::ProcedureProvider> provider) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActivityClock.h"
+#include "core/TAyar.h"
 #include "db/TDataListeModul.h"
 #include "db/TProgramUser.h"
 
@@ -45,6 +46,8 @@ public:
     void freeUserObjects();
     bool hasUserObjects() const { return m_user != nullptr; }
     TProgramUser &user() const { return *m_user; }
+    // The program settings loaded from the server after login.
+    TAyar &ayar() const { return *m_ayar; }
 
     // The data module with the database connections and the service link, created right after
     // the main window; `provider` is the embedded database's server side when the database is
@@ -72,5 +75,6 @@ private:
     std::unique_ptr<TerminalIdentity> m_terminal;
     std::unique_ptr<TProperties> m_properties;
     std::unique_ptr<TProgramUser> m_user;
+    std::unique_ptr<TAyar> m_ayar;
     std::unique_ptr<TDataListeModul> m_dataModule;
 };

@@ -20,7 +20,9 @@ void WindowScreenshot::takeAndQuit(QWidget *window, const QString &fileName) {
     // A zero-time timer runs after the pending show, layout and paint events.
     QTimer::singleShot(0, qApp, [guarded, fileName] {
         QApplication::processEvents();
-        const bool saved = save(guarded.data(), fileName);
+        // A modal window on top (the login, say) is what the user sees.
+        QWidget *modal = QApplication::activeModalWidget();
+        const bool saved = save(modal ? modal : guarded.data(), fileName);
         QApplication::exit(saved ? 0 : 1);
     });
 }

@@ -9,7 +9,8 @@ class QWidget;
 class WindowScreenshot {
 public:
     // Returns at once; the picture is taken from the event loop after the window has been
-    // laid out and painted. The program ends with 0 when the file was written, else 1.
+    // laid out and painted (of the modal window on top of it, when one is open). The program
+    // ends with 0 when the file was written, else 1.
     static void takeAndQuit(QWidget *window, const QString &fileName);
     // Renders the window into a PNG file now.
     static bool save(QWidget *window, const QString &fileName);
