@@ -11,6 +11,7 @@
 #include "ui/TBaseRehberForm.h"
 
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 // The representative's customer choice after login and the loading of a customer into the
@@ -23,6 +24,8 @@ private slots:
     void cleanup();
     void representativePicksACustomer();
     void cancelledChoiceEndsTheProgram();
+    void settingsAndRolesAfterLogin_data();
+    void settingsAndRolesAfterLogin();
     void keepAliveStartsOnlyWhenTheServiceHostIsUsed_data();
     void keepAliveStartsOnlyWhenTheServiceHostIsUsed();
 
@@ -95,6 +98,32 @@ void TestCustomer::cancelledChoiceEndsTheProgram() {
     QVERIFY(!m_session->loggedIn);
     QVERIFY(!m_window->isVisible());
     QVERIFY(m_dialogs.messages().isEmpty()); // no exit question
+}
+
+void TestCustomer::settingsAndRolesAfterLogin_data() {
+    QTest::addColumn<QString>("plasiyermi");
+    QTest::addColumn<int>("type");
+    QTest::newRow("dealer") << "H" << 0;
+    QTest::newRow("representative") << "E" << 0;
+    QTest::newRow("sales support") << "E" << 2;
+}
+
+void TestCustomer::settingsAndRolesAfterLogin() {
+    QFETCH(QString, plasiyermi);
+    QFETCH(int, type);
+    TProgramUser &user = m_session->user();
+    user.Plasiyermi = plasiyermi;
+    user.KullaniciTipi = type;
+    user.SiparisMessage = true;
+    m_window->loadProgramSettings();
+    const TProperties &properties = m_session->properties();
+    QVERIFY(!properties.Company.isEmpty()); // the settings row was read
+    QVERIFY(!m_window->statusPanelText(5).isEmpty());
+    QCOMPARE(m_window->btnSanalPos->isVisibleTo(m_window.get()), properties.SanalPos);
+    QCOMPARE(m_window->btnPlasiyer->isVisibleTo(m_window.get()), plasiyermi == "E");
+    QCOMPARE(m_window->btnSatisDestek->isVisibleTo(m_window.get()), type == 2);
+    QCOMPARE(m_window->tmrSiparisOnay->isActive(), type == 2);
+    QVERIFY(!m_window->TimerPos->isActive()); // this user has no card-payment alerts
 }
 
 void TestCustomer::keepAliveStartsOnlyWhenTheServiceHostIsUsed_data() {
