@@ -1,7 +1,7 @@
 #include "MainWindowResources.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "ui/UiResources.h"
+
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void registerMainWindowResources() {
@@ -19,19 +19,8 @@ void MainWindowResources::ensureLoaded() {
 QPixmap MainWindowResources::picture(const QString &path, const QSize &size,
                                      qreal devicePixelRatio) {
     ensureLoaded();
-    QSvgRenderer renderer(QStringLiteral(":/mainwindow/icons/%1.svg").arg(path));
-    if (!renderer.isValid() || size.isEmpty())
-        return {};
-    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    QPixmap pixmap(size * ratio);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-    }
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    return UiResources::renderSvg(QStringLiteral(":/mainwindow/icons/%1.svg").arg(path), size,
+                                  devicePixelRatio);
 }
 
 QIcon MainWindowResources::toolBarIcon(const QString &name, int side) {

@@ -19,7 +19,12 @@ void UiResources::ensureLoaded() {
 
 QPixmap UiResources::picture(const QString &name, const QSize &size, qreal devicePixelRatio) {
     ensureLoaded();
-    QSvgRenderer renderer(QStringLiteral(":/ui/icons/%1.svg").arg(name));
+    return renderSvg(QStringLiteral(":/ui/icons/%1.svg").arg(name), size, devicePixelRatio);
+}
+
+QPixmap UiResources::renderSvg(const QString &resourcePath, const QSize &size,
+                               qreal devicePixelRatio) {
+    QSvgRenderer renderer(resourcePath);
     if (!renderer.isValid() || size.isEmpty())
         return {};
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;

@@ -16,6 +16,9 @@ public:
     // Renders the SVG picture ":/ui/icons/<name>.svg" at size, sharp on high-density screens.
     // A null pixmap when there is no such picture.
     static QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio = 1.0);
+    // Renders any SVG resource at size; a null pixmap when it is missing or unreadable.
+    static QPixmap renderSvg(const QString &resourcePath, const QSize &size,
+                             qreal devicePixelRatio = 1.0);
     // The white button strip at the bottom of the warning and confirmation windows.
     static QWidget *bottomPanel(QWidget *parent, const QRect &geometry);
 };
