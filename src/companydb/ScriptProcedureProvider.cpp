@@ -133,6 +133,28 @@ ScriptProcedureProvider::ScriptProcedureProvider(const QString &folder) {
         const QString name = file.completeBaseName();
         m_scripts.insert(name.toUpper(), parse(name, source.readAll()));
     }
+    resolveVariants();
+}
+
+void ScriptProcedureProvider::resolveVariants() {
+    // "-- #variant-of ap_X with FLAG": the procedure is ap_X with ap_X's lines that begin with
+    // "--[FLAG]" switched on, so that two procedures that differ by a column share one text.
+    static const QRegularExpression variant(
+        QStringLiteral("^--\\s*#variant-of\\s+(\\w+)\\s+with\\s+(\\w+)\\s*$"),
+        QRegularExpression::MultilineOption);
+    for (Script &script : m_scripts) {
+        const QRegularExpressionMatch match = variant.match(QString::fromUtf8(script.body));
+        if (!match.hasMatch())
+            continue;
+        const auto base = m_scripts.constFind(match.captured(1).toUpper());
+        if (base == m_scripts.cend() || base->name == script.name)
+            throw AppError(QStringLiteral("Yordamın dayandığı yordam yok: ") + script.name);
+        const QByteArray marker = "--[" + match.captured(2).toUtf8() + "]";
+        QByteArray body = base->body;
+        body.replace(marker, QByteArray());
+        script.parameters = base->parameters;
+        script.body = body;
+    }
 }
 
 QStringList ScriptProcedureProvider::procedureNames() const {

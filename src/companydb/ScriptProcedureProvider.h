@@ -10,7 +10,8 @@
 // line each, "-- @NAME TYPE" or "-- @NAME TYPE OUTPUT"; its statements see the inputs as
 // @NAME parameters, keep working values in temp.proc_var(name, value), set outputs in
 // temp.proc_out(name, value), and the rows of the last statement that returns columns are the
-// result. A procedure runs in a savepoint: a failing one leaves nothing behind.
+// result. A procedure runs in a savepoint: a failing one leaves nothing behind. A script whose
+// text says "-- #variant-of ap_X with FLAG" is ap_X with the lines ap_X marks "--[FLAG]".
 class ScriptProcedureProvider : public db::ProcedureProvider {
 public:
     // Reads the scripts of `folder` (a resource path or a directory); throws AppError when a
@@ -35,5 +36,7 @@ public:
     static Script parse(const QString &name, const QByteArray &text);
 
 private:
+    void resolveVariants();
+
     QHash<QString, Script> m_scripts; // by upper-case name
 };

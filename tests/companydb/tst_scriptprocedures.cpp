@@ -1,4 +1,5 @@
 #include "companydb/ScriptProcedureProvider.h"
+#include "core/AppError.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -20,6 +21,7 @@ private slots:
     void storedProcedureCommandWithOutputs();
     void failureUndoesEverything();
     void unknownProcedure();
+    void variantSwitchesOnItsMarkedLines();
 
 private:
     void writeScript(const QString &name, const QByteArray &text);
@@ -147,6 +149,29 @@ void TestScriptProcedures::unknownProcedure() {
     db::Query query(*m_connection, "EXEC ap_Yok :A");
     query.bind("A", 1);
     QVERIFY_THROWS_EXCEPTION(db::DbError, query.open());
+}
+
+void TestScriptProcedures::variantSwitchesOnItsMarkedLines() {
+    writeScript("ap_Liste", "-- @ADET FLOAT\n"
+                            "SELECT metin,\n"
+                            "--[ICIN]  adet * @ADET AS carpim,\n"
+                            "       id FROM tb_not;\n");
+    writeScript("ap_ListeNew",
+                "-- the list with the product\n-- #variant-of ap_Liste with ICIN\n");
+    m_provider = std::make_shared<ScriptProcedureProvider>(m_dir->filePath("procedures"));
+    openConnection();
+    QCOMPARE(m_provider->parameters("ap_ListeNew").size(), 1);
+    db::Query plain(*m_connection, "EXEC ap_Liste :ADET");
+    plain.bind("ADET", 3);
+    QCOMPARE(plain.open().fieldNames(), (QStringList{"metin", "id"}));
+    db::Query variant(*m_connection, "EXEC ap_ListeNew :ADET");
+    variant.bind("ADET", 3);
+    db::RowSet &rows = variant.open();
+    QCOMPARE(rows.fieldNames(), (QStringList{"metin", "carpim", "id"}));
+    QCOMPARE(rows.number("carpim"), 3.0);
+
+    writeScript("ap_Yetim", "-- #variant-of ap_Olmayan with X\n");
+    QVERIFY_THROWS_EXCEPTION(AppError, ScriptProcedureProvider(m_dir->filePath("procedures")));
 }
 
 QTEST_GUILESS_MAIN(TestScriptProcedures)

@@ -51,8 +51,8 @@
 -- an index, or through one scan of the narrow index on the names' comparison form, and every
 -- criterion is then checked on the candidates only; without such a criterion the products are
 -- walked in name order until the rows are enough. The expensive columns are computed for the
--- returned rows alone. ap_ListeNew is the same search with the product picture; keep the two in
--- step.
+-- returned rows alone. ap_ListeNew is this search with the product picture: its lines are the
+-- ones marked "--[RESIM]" here.
 
 -- Working values. METIN: the search text in comparison form, white space collapsed, with a blank
 -- on either side (" W1 W2 ").
@@ -477,6 +477,10 @@ satir AS (
         s.STOK_KODU                                             AS stok_kodu,
         s.STOK_ADI                                              AS stok_adi,
         l.IMG                                                   AS IMG,
+--[RESIM]        (SELECT e.BILGI FROM TBLEVRAK e
+--[RESIM]         WHERE e.KOD = s.STOK_KODU AND upper(substr(e.DOSYAADI, -4)) IN ('.JPG', 'JPEG')
+--[RESIM]         ORDER BY e.SIRA, e.INCKEYNO
+--[RESIM]         LIMIT 1)                                               AS STOK_IMG,
         CASE WHEN EXISTS (SELECT 1 FROM TBLSTOKBIL b
                           WHERE b.STOK_KODU = s.STOK_KODU AND trim(b.BILGI) <> '')
              THEN 1 ELSE 0 END                                  AS STOKNOT,
@@ -566,6 +570,7 @@ fiyat AS (
     FROM satir r
 )
 SELECT stok_kodu, stok_adi, IMG,
+--[RESIM]       STOK_IMG,
        STOKNOT, uretici_kodu, Marka, ACIKLAMA, ACIKLAMA1, ACIKLAMA2, STOKICON, arac_marka,
        muadil, muadil_kod, tamamlayici, KMP_ACIKLAMA, KAMPANYA, KAMPANYA_FIAT,
        olcu_br1, br1_payda, br2_payda,
