@@ -2,7 +2,6 @@
 
 #include "ui/UiResources.h"
 
-
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void registerMainWindowResources() {
     Q_INIT_RESOURCE(mainwindow);
