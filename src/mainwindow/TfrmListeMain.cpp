@@ -676,6 +676,8 @@ void TfrmListeMain::loadProgramSettings() {
         setCustomerNameVisible(effects.musteriIsim);
     }
     const TProgramUser &user = m_session.user();
+    if (!user.isRepresentative())
+        applyTerminalPermissions(m_session.dataModule().terminalPermissions);
     const RoleSwitches roles = RoleSwitches::forUser(user);
     btnPlasiyer->setVisible(roles.btnPlasiyer);
     btnSatisDestek->setVisible(roles.btnSatisDestek);
@@ -686,4 +688,17 @@ void TfrmListeMain::loadProgramSettings() {
         TimerPos->start();
     // The program setting has the last word on the virtual POS button.
     btnSanalPos->setVisible(properties.SanalPos);
+}
+
+void TfrmListeMain::applyTerminalPermissions(
+    const TDataListeModul::TerminalPermissions &permissions) {
+    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabCariHareket"), permissions.HAREKET_GORME);
+    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabEvrakListesi"),
+                                     permissions.BEKLEMEVRAK_GORME);
+    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabEnCokSatan"),
+                                     permissions.ENCOKSATAN_GORME);
+    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabMarkaSatis"), permissions.REPXPERT_GORME);
+    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabPos"), permissions.POS_KULLANIM);
+    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabPosMakbuz"), permissions.POS_KULLANIM);
+    btnSanalPos->setVisible(permissions.POS_KULLANIM);
 }

@@ -2,6 +2,7 @@
 
 #include "FirstShowSequence.h"
 #include "TfrmPopupAlert.h"
+#include "db/TDataListeModul.h"
 #include "ui/ErrorHandler.h"
 
 #include <QHash>
@@ -65,12 +66,15 @@ public:
     // Loads the server's settings row and applies what acts on the window at once, then the
     // switches of the user's roles.
     void loadProgramSettings();
+    // Hides the pages and buttons that a dealer terminal's permissions switch off.
+    void applyTerminalPermissions(const TDataListeModul::TerminalPermissions &permissions);
     const ErrorHandler &errorHandler() const { return m_errorHandler; }
     QList<QTimer *> timers() const;
 
     // --- Work-area pages, by object name: "tabSepet", or an inner page such as
     // "tabCariHareket". nullptr for an unknown name.
     QWidget *page(const QString &objectName) const;
+    WorkArea *workArea() const { return pgcWorkArea; }
     // Brings a page forward; an inner page together with the page that holds it. False for an
     // unknown name.
     bool showPage(const QString &objectName);

@@ -147,6 +147,23 @@ QWidget *WorkArea::page(const QString &objectName) const {
     return m_pages.value(objectName);
 }
 
+bool WorkArea::setInnerPageVisible(const QString &objectName, bool visible) {
+    QWidget *inner = page(objectName);
+    QTabWidget *tabs = inner ? innerPages(topPage(objectName)->objectName()) : nullptr;
+    const int index = tabs ? tabs->indexOf(inner) : -1;
+    if (index < 0)
+        return false;
+    tabs->setTabVisible(index, visible);
+    return true;
+}
+
+bool WorkArea::isInnerPageVisible(const QString &objectName) const {
+    QWidget *inner = page(objectName);
+    QTabWidget *tabs = inner ? innerPages(topPage(objectName)->objectName()) : nullptr;
+    const int index = tabs ? tabs->indexOf(inner) : -1;
+    return index >= 0 && tabs->isTabVisible(index);
+}
+
 QWidget *WorkArea::topPage(const QString &objectName) const {
     return m_topPageOf.value(objectName);
 }

@@ -5,6 +5,7 @@
 #include "core/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "mainwindow/TfrmListeMain.h"
+#include "mainwindow/WorkArea.h"
 #include "ui/ModalRunner.h"
 #include "ui/RowSetModel.h"
 #include "ui/Session.h"
@@ -26,6 +27,8 @@ private slots:
     void cancelledChoiceEndsTheProgram();
     void settingsAndRolesAfterLogin_data();
     void settingsAndRolesAfterLogin();
+    void terminalPermissionsHidePages_data();
+    void terminalPermissionsHidePages();
     void keepAliveStartsOnlyWhenTheServiceHostIsUsed_data();
     void keepAliveStartsOnlyWhenTheServiceHostIsUsed();
 
@@ -124,6 +127,34 @@ void TestCustomer::settingsAndRolesAfterLogin() {
     QCOMPARE(m_window->btnSatisDestek->isVisibleTo(m_window.get()), type == 2);
     QCOMPARE(m_window->tmrSiparisOnay->isActive(), type == 2);
     QVERIFY(!m_window->TimerPos->isActive()); // this user has no card-payment alerts
+}
+
+void TestCustomer::terminalPermissionsHidePages_data() {
+    QTest::addColumn<int>("terminal");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList all{"tabCariHareket", "tabEvrakListesi", "tabEnCokSatan",
+                          "tabMarkaSatis",  "tabPos",          "tabPosMakbuz"};
+    QTest::newRow("store-room terminal")
+        << 2 << QStringList{"tabCariHareket", "tabEvrakListesi", "tabPos", "tabPosMakbuz"}
+        << QStringList{"tabEnCokSatan", "tabMarkaSatis"};
+    QTest::newRow("terminal without a permissions row") << 7 << QStringList{} << all;
+}
+
+void TestCustomer::terminalPermissionsHidePages() {
+    QFETCH(int, terminal);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, shown);
+    TDataListeModul &data = m_session->dataModule();
+    data.terminalPermissions = data.loadTerminalPermissions("120.01.001", terminal);
+    m_session->user().Plasiyermi = "H";
+    m_window->loadProgramSettings();
+    for (const QString &name : hidden)
+        QVERIFY2(!m_window->workArea()->isInnerPageVisible(name), qPrintable(name));
+    for (const QString &name : shown)
+        QVERIFY2(m_window->workArea()->isInnerPageVisible(name), qPrintable(name));
+    // For the virtual POS button the program setting has the last word.
+    QCOMPARE(m_window->btnSanalPos->isVisibleTo(m_window.get()), m_session->properties().SanalPos);
 }
 
 void TestCustomer::keepAliveStartsOnlyWhenTheServiceHostIsUsed_data() {
