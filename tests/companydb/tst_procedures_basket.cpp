@@ -2,6 +2,7 @@
 // the client calls them: reading the basket with its prices and totals, deleting the basket or
 // one line, the quantity still open in earlier orders and the shipping types of the order
 // window. They run on the real demo database with a test customer whose prices are known.
+#include "FixtureDatabase.h"
 #include "companydb/DemoDatabase.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "companydb/ServerFunctions.h"
@@ -54,20 +55,6 @@ VALUES ('TST-C', 2, 10, 5, 1);
 INSERT INTO TB_DEPOBAKIYE (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK) VALUES ('TST-A', 1, 30, 5);
 INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('TST-A', 'tst-a.jpg', x'FFD8FF');
 )sql";
-
-// Runs SQL on a file through SQLite itself, with the server functions the triggers use.
-void runSql(const QString &path, const char *sql) {
-    sqlite3 *handle = nullptr;
-    QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    ServerFunctions::registerAll(handle);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, &error);
-    const QString message = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(handle);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
-}
 
 // Who reads or changes the basket: the three values that mark a user's own lines.
 struct BasketUser {
@@ -155,43 +142,17 @@ private slots:
     void shippingTypes();
 
 private:
-    // A fresh copy of the fixture database, open, for a test that writes.
-    std::unique_ptr<db::Connection> openCopy(const char *setupSql = nullptr);
-    std::unique_ptr<db::Connection> open(const QString &path);
     qlonglong key(char line) const { return m_keys.value(line); }
 
-    QTemporaryDir m_dir;
-    QString m_fixturePath;
-    int m_copies = 0;
-    std::shared_ptr<db::ProcedureProvider> m_provider;
+    // The demo database with this test's rows; copies for the tests that write.
+    FixtureDatabase m_fixture;
     std::unique_ptr<db::Connection> m_reader; // shared by the tests that only read
     QHash<char, qlonglong> m_keys;            // basket line keys of the fixture, by letter
 };
 
-std::unique_ptr<db::Connection> TestProceduresBasket::open(const QString &path) {
-    auto connection = std::make_unique<db::Connection>(QStringLiteral("dbSirket"));
-    connection->setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-    connection->setProcedureProvider(m_provider);
-    connection->open();
-    return connection;
-}
-
-std::unique_ptr<db::Connection> TestProceduresBasket::openCopy(const char *setupSql) {
-    const QString path = m_dir.filePath(QStringLiteral("kopya%1.db").arg(++m_copies));
-    if (!QFile::copy(m_fixturePath, path))
-        qFatal("the fixture database could not be copied");
-    if (setupSql)
-        runSql(path, setupSql);
-    return open(path);
-}
-
 void TestProceduresBasket::initTestCase() {
-    QVERIFY(m_dir.isValid());
     Clock::setFixed(QDateTime(QDate(2025, 3, 14), QTime(10, 30)));
-    m_fixturePath = m_dir.filePath(QStringLiteral("fikstur.db"));
-    DemoDatabase::build(m_fixturePath);
-    runSql(m_fixturePath, kFixture);
-    m_provider = EmbeddedCompanyDatabase::provider();
+    m_fixture.build(kFixture);
 
     // The basket lines go in with the client's own basket insert:
     //   A  TST-A x4, the dealer's first terminal
@@ -216,7 +177,7 @@ void TestProceduresBasket::initTestCase() {
         {'E', "TST-A", 1, kDealer, 0, "Özel fiyat", 60},
     };
     {
-        auto connection = open(m_fixturePath);
+        auto connection = m_fixture.open(m_fixture.path());
         for (const Line &line : lines) {
             db::Query insert(*connection);
             insert.addLine(QStringLiteral("insert into tb_sepet"));
@@ -248,7 +209,7 @@ void TestProceduresBasket::initTestCase() {
         untick.bind(QStringLiteral("key"), key('B'));
         QCOMPARE(untick.exec(), 1);
     }
-    m_reader = openCopy();
+    m_reader = m_fixture.openCopy();
 }
 
 void TestProceduresBasket::cleanupTestCase() {
@@ -407,7 +368,7 @@ void TestProceduresBasket::basketTotals() {
 }
 
 void TestProceduresBasket::onlyTickedLinesCount() {
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     // The client's tick-all statement, unticking everything.
     db::Query tickAll(
         *connection,
@@ -449,7 +410,7 @@ void TestProceduresBasket::emptyBasketTotalsZero() {
 }
 
 void TestProceduresBasket::lineWithoutCatalogueProductStaysVisible() {
-    auto connection = openCopy("DELETE FROM TB_STOKSABIT WHERE STOK_KODU = 'TST-C';");
+    auto connection = m_fixture.openCopy("DELETE FROM TB_STOKSABIT WHERE STOK_KODU = 'TST-C';");
     Basket basket = readBasket(*connection, kCari, kDealerSecondTerminal, false);
     QCOMPARE(keysOf(basket.rows), QList<qlonglong>{key('C')});
     QCOMPARE(basket.rows.text(QStringLiteral("stok_kodu")), QStringLiteral("TST-C"));
@@ -479,7 +440,7 @@ void TestProceduresBasket::deleteBasket() {
     QFETCH(bool, tumu);
     QFETCH(QString, remaining);
 
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     const QString othersSql =
         QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu <> 'TST.001'");
     const qlonglong others = scalar(*connection, othersSql);
@@ -514,7 +475,7 @@ void TestProceduresBasket::deleteBasketLine() {
     QFETCH(qlonglong, deleted);
     QFETCH(QString, remaining);
 
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     const qlonglong before = scalar(*connection, QStringLiteral("SELECT COUNT(*) FROM tb_sepet"));
     db::Query query(*connection, QStringLiteral("EXEC ap_SepetDeleteID :KEY"));
     query.bind(QStringLiteral("KEY"), deleted ? key(char(deleted)) : 999999999);
@@ -600,7 +561,7 @@ void TestProceduresBasket::pendingOrderQuantity() {
     QFETCH(double, expected);
 
     const QByteArray sql = setup.toUtf8();
-    auto connection = openCopy(sql.isEmpty() ? nullptr : sql.constData());
+    auto connection = m_fixture.openCopy(sql.isEmpty() ? nullptr : sql.constData());
     db::Query query(*connection,
                     QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"));
     query.bind(QStringLiteral("STOKKODU"), stok);
@@ -653,7 +614,7 @@ void TestProceduresBasket::shippingTypes() {
     QFETCH(QStringList, expected);
 
     const QByteArray sql = setup.toUtf8();
-    auto connection = openCopy(sql.isEmpty() ? nullptr : sql.constData());
+    auto connection = m_fixture.openCopy(sql.isEmpty() ? nullptr : sql.constData());
     db::Query query(*connection, QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"));
     query.bind(QStringLiteral("CARIKOD"), kCari);
     query.bind(QStringLiteral("TIP"), representative);

@@ -2,6 +2,7 @@
 // the client calls them: sending the basket as an order (all or nothing), deciding whether an
 // order must be paid first, recording payment requests and the overdue-debt check. They run on
 // the real demo database with a test customer whose prices are known.
+#include "FixtureDatabase.h"
 #include "companydb/DemoDatabase.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "companydb/ServerFunctions.h"
@@ -43,20 +44,6 @@ VALUES ('TST-A', 'FREN BALATASI ÖN TEST', 'TSTMARKA', 20, 100, 10),
 INSERT INTO TB_KAMPANYA (STOK_KODU, KAMPANYA_TIPI, ISKONTO_ORANI, EK_ISKONTO, AKTIF)
 VALUES ('TST-C', 2, 10, 5, 1);
 )sql";
-
-// Runs SQL on a file through SQLite itself, with the server functions the triggers use.
-void runSql(const QString &path, const char *sql) {
-    sqlite3 *handle = nullptr;
-    QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    ServerFunctions::registerAll(handle);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, &error);
-    const QString message = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(handle);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
-}
 
 struct BasketUser {
     QString plasiyermi;
@@ -247,35 +234,13 @@ private slots:
     void overdueDebt();
 
 private:
-    // A fresh copy of the fixture database, open, for a test that writes.
-    std::unique_ptr<db::Connection> openCopy(const QString &setupSql = QString());
-    std::unique_ptr<db::Connection> open(const QString &path);
     QList<qlonglong> keys(const QString &letters) const;
     QList<qlonglong> basketKeys(db::Connection &connection) const;
 
-    QTemporaryDir m_dir;
-    QString m_fixturePath;
-    int m_copies = 0;
-    std::shared_ptr<db::ProcedureProvider> m_provider;
+    // The demo database with this test's rows; copies for the tests that write.
+    FixtureDatabase m_fixture;
     QHash<QChar, qlonglong> m_keys; // basket line keys of the fixture, by letter
 };
-
-std::unique_ptr<db::Connection> TestProceduresOrder::open(const QString &path) {
-    auto connection = std::make_unique<db::Connection>(QStringLiteral("dbSirket"));
-    connection->setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-    connection->setProcedureProvider(m_provider);
-    connection->open();
-    return connection;
-}
-
-std::unique_ptr<db::Connection> TestProceduresOrder::openCopy(const QString &setupSql) {
-    const QString path = m_dir.filePath(QStringLiteral("kopya%1.db").arg(++m_copies));
-    if (!QFile::copy(m_fixturePath, path))
-        qFatal("the fixture database could not be copied");
-    if (!setupSql.isEmpty())
-        runSql(path, setupSql.toUtf8().constData());
-    return open(path);
-}
 
 QList<qlonglong> TestProceduresOrder::keys(const QString &letters) const {
     QList<qlonglong> result;
@@ -296,12 +261,8 @@ QList<qlonglong> TestProceduresOrder::basketKeys(db::Connection &connection) con
 }
 
 void TestProceduresOrder::initTestCase() {
-    QVERIFY(m_dir.isValid());
     Clock::setFixed(kNow);
-    m_fixturePath = m_dir.filePath(QStringLiteral("fikstur.db"));
-    DemoDatabase::build(m_fixturePath);
-    runSql(m_fixturePath, kFixture);
-    m_provider = EmbeddedCompanyDatabase::provider();
+    m_fixture.build(kFixture);
 
     // The basket, put in with the client's own basket insert:
     //   A  TST-A x4, the dealer's first terminal
@@ -325,7 +286,7 @@ void TestProceduresOrder::initTestCase() {
         {'D', "TST-B", 4, kRepresentative, 10, "O'Neil %50 _acil_ \"ŞĞÜİıçö\" ; --", 0},
         {'E', "TST-A", 1, kDealer, 0, "Özel fiyat", 60},
     };
-    auto connection = open(m_fixturePath);
+    auto connection = m_fixture.open(m_fixture.path());
     for (const Line &line : lines) {
         db::Query insert(*connection);
         insert.addLine(QStringLiteral("insert into tb_sepet"));
@@ -388,7 +349,7 @@ void TestProceduresOrder::orderFromTickedLines() {
     QFETCH(double, kdv);
     QFETCH(double, genel);
 
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     const Footprint before = footprint(*connection);
     const QString othersSql =
         QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu <> 'TST.001'");
@@ -497,7 +458,7 @@ void TestProceduresOrder::orderLinePrices() {
     QFETCH(double, netFiyat);
     QFETCH(double, kdvOrani);
 
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     const qlonglong siparisNo =
         submitOrder(*connection, Submission()).value(QStringLiteral("SIPARIS_NO")).toLongLong();
     const int position = int(QStringLiteral("ACDE").indexOf(line)) + 1;
@@ -554,7 +515,7 @@ void TestProceduresOrder::orderKeepsSubmissionAsGiven() {
     QFETCH(int, depoKodu);
     QFETCH(int, expectedSube);
 
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     Submission submission;
     submission.user = user;
     submission.note = note;
@@ -597,7 +558,7 @@ void TestProceduresOrder::orderKeepsSubmissionAsGiven() {
 }
 
 void TestProceduresOrder::orderNumbersIncrease() {
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     const qlonglong last = footprint(*connection).lastOrder;
     Submission first;
     first.user = kDealer;
@@ -618,7 +579,7 @@ void TestProceduresOrder::orderNumbersIncrease() {
 void TestProceduresOrder::demoCustomerBasketBecomesOrder() {
     // The demo dealer's basket: ticked lines from both of its terminals.
     const QString cari = QStringLiteral("120.01.001");
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     db::Query ticked(*connection, QStringLiteral("SELECT COUNT(*) FROM tb_sepet"
                                                  " WHERE cari_kodu = :cari AND sp_onay = 1"));
     ticked.bind(QStringLiteral("cari"), cari);
@@ -669,7 +630,7 @@ void TestProceduresOrder::refusedOrderWritesNothing() {
     QFETCH(bool, tumu);
     QFETCH(QString, message);
 
-    auto connection = openCopy(setup);
+    auto connection = m_fixture.openCopy(setup);
     const Footprint before = footprint(*connection);
     Submission submission;
     submission.user = user;
@@ -699,7 +660,7 @@ void TestProceduresOrder::failureMidwayLeavesNothing_data() {
 void TestProceduresOrder::failureMidwayLeavesNothing() {
     QFETCH(QString, trigger);
 
-    auto connection = openCopy(trigger);
+    auto connection = m_fixture.openCopy(trigger);
     const Footprint before = footprint(*connection);
     const QList<qlonglong> basket = basketKeys(*connection);
     try {
@@ -779,7 +740,7 @@ void TestProceduresOrder::payFirst() {
     QFETCH(bool, payFirst);
     QFETCH(double, amount);
 
-    auto connection = openCopy(setup);
+    auto connection = m_fixture.openCopy(setup);
     db::Query query(*connection,
                     QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE"));
     query.bind(QStringLiteral("CARIKOD"), cari);
@@ -819,7 +780,7 @@ void TestProceduresOrder::paymentRequestKeepsEverything_data() {
 void TestProceduresOrder::paymentRequestKeepsEverything() {
     QFETCH(PaymentRequest, request);
 
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     const int odemeNo = requestPayment(*connection, request);
     QVERIFY(odemeNo > 0);
 
@@ -846,7 +807,7 @@ void TestProceduresOrder::paymentRequestKeepsEverything() {
 }
 
 void TestProceduresOrder::paymentRequestNumbersIncrease() {
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     const qlonglong last =
         scalar(*connection, QStringLiteral("SELECT MAX(ODEMENO) FROM tb_snlps_OdemeIstek"));
     QVERIFY(last > 0);
@@ -866,7 +827,7 @@ void TestProceduresOrder::paymentRequestNumbersIncrease() {
 }
 
 void TestProceduresOrder::paymentRequestForUnknownCustomer() {
-    auto connection = openCopy();
+    auto connection = m_fixture.openCopy();
     const QString countSql = QStringLiteral("SELECT COUNT(*) FROM tb_snlps_OdemeIstek");
     const qlonglong before = scalar(*connection, countSql);
     PaymentRequest request;
@@ -912,7 +873,7 @@ void TestProceduresOrder::overdueDebt() {
     QFETCH(int, vade);
     QFETCH(double, overdue);
 
-    auto connection = openCopy(movements);
+    auto connection = m_fixture.openCopy(movements);
     db::Query query(*connection, QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"));
     query.bind(QStringLiteral("CARIKOD"), kCari);
     query.bind(QStringLiteral("VADE"), vade);
