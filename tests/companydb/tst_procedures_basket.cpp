@@ -3,6 +3,7 @@
 // one line, the quantity still open in earlier orders and the shipping types of the order
 // window. They run on the real demo database with a test customer whose prices are known.
 #include "FixtureDatabase.h"
+#include "TestBasket.h"
 #include "companydb/DemoDatabase.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "companydb/ServerFunctions.h"
@@ -55,17 +56,6 @@ VALUES ('TST-C', 2, 10, 5, 1);
 INSERT INTO TB_DEPOBAKIYE (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK) VALUES ('TST-A', 1, 30, 5);
 INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) VALUES ('TST-A', 'tst-a.jpg', x'FFD8FF');
 )sql";
-
-// Who reads or changes the basket: the three values that mark a user's own lines.
-struct BasketUser {
-    QString plasiyermi;
-    QString plasiyerKodu;
-    int terminal = 1;
-};
-
-const BasketUser kDealer{QStringLiteral("H"), QString(), 1};
-const BasketUser kDealerSecondTerminal{QStringLiteral("H"), QString(), 2};
-const BasketUser kRepresentative{QStringLiteral("E"), QStringLiteral("P01"), 1};
 
 // The basket as the basket page reads it.
 struct Basket {
@@ -154,60 +144,9 @@ void TestProceduresBasket::initTestCase() {
     Clock::setFixed(QDateTime(QDate(2025, 3, 14), QTime(10, 30)));
     m_fixture.build(kFixture);
 
-    // The basket lines go in with the client's own basket insert:
-    //   A  TST-A x4, the dealer's first terminal
-    //   B  TST-B x3, the dealer's first terminal, not ticked
-    //   C  TST-C x1, the dealer's second terminal
-    //   D  TST-B x4, the representative, extra discount 10, a note with awkward characters
-    //   E  TST-A x1, the dealer's first terminal, special price 60
-    struct Line {
-        char letter;
-        const char *stok;
-        double miktar;
-        BasketUser user;
-        double cepIsk;
-        const char *note;
-        double ozelFiyat;
-    };
-    const Line lines[] = {
-        {'A', "TST-A", 4, kDealer, 0, "", 0},
-        {'B', "TST-B", 3, kDealer, 0, "", 0},
-        {'C', "TST-C", 1, kDealerSecondTerminal, 0, "", 0},
-        {'D', "TST-B", 4, kRepresentative, 10, "O'Neil %50 _acil_ \"ŞĞÜİıçö\" ; --", 0},
-        {'E', "TST-A", 1, kDealer, 0, "Özel fiyat", 60},
-    };
     {
         auto connection = m_fixture.open(m_fixture.path());
-        for (const Line &line : lines) {
-            db::Query insert(*connection);
-            insert.addLine(QStringLiteral("insert into tb_sepet"));
-            insert.addLine(QStringLiteral("(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,"
-                                          "terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)"));
-            insert.addLine(QStringLiteral("values"));
-            insert.addLine(QStringLiteral("(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,"
-                                          ":plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,"
-                                          ":OZELFIYAT)"));
-            insert.bind(QStringLiteral("cari_kodu"), kCari);
-            insert.bind(QStringLiteral("stok_kodu"), QString::fromUtf8(line.stok));
-            insert.bind(QStringLiteral("miktar"), line.miktar);
-            insert.bind(QStringLiteral("plasiyermi"), line.user.plasiyermi);
-            insert.bind(QStringLiteral("plasiyer_kodu"), line.user.plasiyerKodu);
-            insert.bind(QStringLiteral("terminal_no"), line.user.terminal);
-            insert.bind(QStringLiteral("cep_isk"), line.cepIsk);
-            insert.bind(QStringLiteral("kayit_id"), line.user.plasiyermi == QLatin1String("E")
-                                                        ? line.user.plasiyerKodu
-                                                        : kCari);
-            insert.bind(QStringLiteral("sp_not"), QString::fromUtf8(line.note));
-            insert.bind(QStringLiteral("OZELFIYAT"), line.ozelFiyat);
-            QCOMPARE(insert.exec(), 1);
-            m_keys.insert(
-                line.letter,
-                scalar(*connection, QStringLiteral("SELECT MAX(inckeyno) FROM tb_sepet")));
-        }
-        db::Query untick(*connection,
-                         QStringLiteral("UPDATE tb_sepet SET sp_onay = 0 WHERE inckeyno = :key"));
-        untick.bind(QStringLiteral("key"), key('B'));
-        QCOMPARE(untick.exec(), 1);
+        m_keys = fillTestBasket(*connection, kCari);
     }
     m_reader = m_fixture.openCopy();
 }

@@ -3,6 +3,7 @@
 // order must be paid first, recording payment requests and the overdue-debt check. They run on
 // the real demo database with a test customer whose prices are known.
 #include "FixtureDatabase.h"
+#include "TestBasket.h"
 #include "companydb/DemoDatabase.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "companydb/ServerFunctions.h"
@@ -45,19 +46,6 @@ INSERT INTO TB_KAMPANYA (STOK_KODU, KAMPANYA_TIPI, ISKONTO_ORANI, EK_ISKONTO, AK
 VALUES ('TST-C', 2, 10, 5, 1);
 )sql";
 
-struct BasketUser {
-    QString plasiyermi;
-    QString plasiyerKodu;
-    int terminal = 1;
-    bool isRepresentative() const { return plasiyermi == QLatin1String("E"); }
-    // Who a record names as its sender: the representative code, or the dealer's account.
-    QString gonderenId() const { return isRepresentative() ? plasiyerKodu : kCari; }
-};
-
-const BasketUser kDealer{QStringLiteral("H"), QString(), 1};
-const BasketUser kDealerSecondTerminal{QStringLiteral("H"), QString(), 2};
-const BasketUser kRepresentative{QStringLiteral("E"), QStringLiteral("P01"), 1};
-
 // What the order submission sends with the basket.
 struct Submission {
     BasketUser user = kDealer;
@@ -85,7 +73,7 @@ db::RowSet submitOrder(db::Connection &connection, const Submission &order,
     query.bind(QStringLiteral("SIPARISNOT"), order.note);
     query.bind(QStringLiteral("SEVKTIPI"), order.sevkTipi);
     query.bind(QStringLiteral("SEVKFIRMA"), order.sevkFirma);
-    query.bind(QStringLiteral("GONDERENID"), order.user.gonderenId());
+    query.bind(QStringLiteral("GONDERENID"), order.user.gonderenId(kCari));
     query.bind(QStringLiteral("NAKLIYE"), order.nakliye);
     query.bind(QStringLiteral("SUBEKODU"), order.subeKodu);
     query.bind(QStringLiteral("DEPOKODU"), order.depoKodu);
@@ -239,13 +227,13 @@ private:
 
     // The demo database with this test's rows; copies for the tests that write.
     FixtureDatabase m_fixture;
-    QHash<QChar, qlonglong> m_keys; // basket line keys of the fixture, by letter
+    QHash<char, qlonglong> m_keys; // basket line keys of the fixture, by letter
 };
 
 QList<qlonglong> TestProceduresOrder::keys(const QString &letters) const {
     QList<qlonglong> result;
     for (const QChar letter : letters)
-        result.append(m_keys.value(letter));
+        result.append(m_keys.value(letter.toLatin1()));
     return result;
 }
 
@@ -264,55 +252,8 @@ void TestProceduresOrder::initTestCase() {
     Clock::setFixed(kNow);
     m_fixture.build(kFixture);
 
-    // The basket, put in with the client's own basket insert:
-    //   A  TST-A x4, the dealer's first terminal
-    //   B  TST-B x3, the dealer's first terminal, not ticked
-    //   C  TST-C x1, the dealer's second terminal
-    //   D  TST-B x4, the representative, extra discount 10, a note with awkward characters
-    //   E  TST-A x1, the dealer's first terminal, special price 60
-    struct Line {
-        char letter;
-        const char *stok;
-        double miktar;
-        BasketUser user;
-        double cepIsk;
-        const char *note;
-        double ozelFiyat;
-    };
-    const Line lines[] = {
-        {'A', "TST-A", 4, kDealer, 0, "", 0},
-        {'B', "TST-B", 3, kDealer, 0, "", 0},
-        {'C', "TST-C", 1, kDealerSecondTerminal, 0, "", 0},
-        {'D', "TST-B", 4, kRepresentative, 10, "O'Neil %50 _acil_ \"ŞĞÜİıçö\" ; --", 0},
-        {'E', "TST-A", 1, kDealer, 0, "Özel fiyat", 60},
-    };
     auto connection = m_fixture.open(m_fixture.path());
-    for (const Line &line : lines) {
-        db::Query insert(*connection);
-        insert.addLine(QStringLiteral("insert into tb_sepet"));
-        insert.addLine(QStringLiteral("(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,"
-                                      "terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)"));
-        insert.addLine(QStringLiteral("values"));
-        insert.addLine(QStringLiteral("(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,"
-                                      ":terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)"));
-        insert.bind(QStringLiteral("cari_kodu"), kCari);
-        insert.bind(QStringLiteral("stok_kodu"), QString::fromUtf8(line.stok));
-        insert.bind(QStringLiteral("miktar"), line.miktar);
-        insert.bind(QStringLiteral("plasiyermi"), line.user.plasiyermi);
-        insert.bind(QStringLiteral("plasiyer_kodu"), line.user.plasiyerKodu);
-        insert.bind(QStringLiteral("terminal_no"), line.user.terminal);
-        insert.bind(QStringLiteral("cep_isk"), line.cepIsk);
-        insert.bind(QStringLiteral("kayit_id"), line.user.gonderenId());
-        insert.bind(QStringLiteral("sp_not"), QString::fromUtf8(line.note));
-        insert.bind(QStringLiteral("OZELFIYAT"), line.ozelFiyat);
-        QCOMPARE(insert.exec(), 1);
-        m_keys.insert(QLatin1Char(line.letter),
-                      scalar(*connection, QStringLiteral("SELECT MAX(inckeyno) FROM tb_sepet")));
-    }
-    db::Query untick(*connection,
-                     QStringLiteral("UPDATE tb_sepet SET sp_onay = 0 WHERE inckeyno = :key"));
-    untick.bind(QStringLiteral("key"), m_keys.value(QLatin1Char('B')));
-    QCOMPARE(untick.exec(), 1);
+    m_keys = fillTestBasket(*connection, kCari);
 }
 
 void TestProceduresOrder::cleanupTestCase() {
@@ -540,7 +481,7 @@ void TestProceduresOrder::orderKeepsSubmissionAsGiven() {
     QCOMPARE(h.text(QStringLiteral("plasiyermi")), user.plasiyermi);
     QCOMPARE(h.text(QStringLiteral("plasiyer_kodu")), user.plasiyerKodu);
     QCOMPARE(h.integer(QStringLiteral("terminal_no")), user.terminal);
-    QCOMPARE(h.text(QStringLiteral("gonderen_id")), user.gonderenId());
+    QCOMPARE(h.text(QStringLiteral("gonderen_id")), user.gonderenId(kCari));
     QCOMPARE(h.text(QStringLiteral("kayit_carikodu")), kCari);
     QCOMPARE(h.text(QStringLiteral("kosul_kodu")), QStringLiteral("TSTK"));
     QCOMPARE(h.integer(QStringLiteral("vade")), 45);
