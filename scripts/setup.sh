@@ -18,8 +18,8 @@ packages=(
     unixodbc unixodbc-dev tdsodbc libsqliteodbc
     # a font with the Turkish letters, a virtual display for machines without one
     fonts-dejavu-core xvfb xauth
-    # tests read generated PDF and XLSX files
-    poppler-utils unzip
+    # tests read generated PDF files and the exported workbooks with independent readers
+    poppler-utils unzip python3 python3-openpyxl python3-xlrd
 )
 
 missing=()

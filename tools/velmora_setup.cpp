@@ -29,6 +29,7 @@ public:
         print(caption + QStringLiteral(": ") + text);
     }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    void openUrl(const QString &) override {}
 
 private:
     static void print(const QString &text) { QTextStream(stderr) << text << Qt::endl; }

@@ -1,17 +1,10 @@
-#include "companydb/EmbeddedCompanyDatabase.h"
+#include "ProgramAssembly.h"
 #include "core/AppError.h"
 #include "core/Dialogs.h"
-#include "core/TProperties.h"
-#include "db/ServiceLink.h"
-#include "db/TDataListeModul.h"
 #include "mainwindow/TfrmListeMain.h"
-#include "startup/LoginServices.h"
-#include "startup/LoginSteps.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 #include "ui/SingleInstanceGuard.h"
-#include "ui/TFormArkaplan.h"
-#include "ui/TfrmPreloader.h"
 #include "ui/UnattendedDialogs.h"
 #include "ui/VelmoraApplication.h"
 #include "ui/WidgetDialogs.h"
@@ -91,43 +84,10 @@ int main(int argc, char *argv[]) {
     }
 
     Session session(options.programFolder, dialogs, modalRunner);
-    TfrmPreloader preloader;
-    TFormArkaplan background;
-
-    TfrmListeMain::Hooks hooks;
-    hooks.closeWaitWindow = [&preloader] {
-        preloader.hideNow();
-    };
-    if (unattended)
-        hooks.showErrorWindow = [](const ErrorInfo &) {
-            return false;
-        }; // the log line stays
-    TfrmListeMain mainWindow(session, hooks);
-    session.createDataModule(EmbeddedCompanyDatabase::provider());
-    session.dataModule().connectionLost = [&mainWindow] {
-        mainWindow.forceClose();
-    };
-    LoginServices loginServices;
-    loginServices.waitWindow = &preloader;
-    // Nobody can type a password in an unattended run: it stays before the login.
-    mainWindow.firstShow().set(FirstShowSequence::Step::Login, [&] {
-        if (unattended)
-            return;
-        if (!LoginSteps::Login(session, loginServices)) {
-            mainWindow.forceClose();
-            return;
-        }
-        // A dealer works for its own account from the start; show it.
-        if (!session.user().isRepresentative())
-            mainWindow.MusteriYukle(session.user().CariKodu);
-    });
-    mainWindow.firstShow().set(FirstShowSequence::Step::ForcedPasswordChange,
-                               [&] { LoginSteps::ForcedPasswordChange(session, &mainWindow); });
-    QObject::connect(&mainWindow, &TfrmListeMain::passwordChangeRequested, &mainWindow,
-                     [&] { LoginSteps::ChangePassword(session, &mainWindow); });
-    mainWindow.firstShow().set(FirstShowSequence::Step::ModalHooks, [&] {
-        modalRunner.setDimming(&background, session.properties().EkrarKarartma);
-    });
+    ProgramAssembly::Options assemblyOptions;
+    assemblyOptions.unattended = unattended;
+    ProgramAssembly program(session, assemblyOptions);
+    TfrmListeMain &mainWindow = program.mainWindow();
     app.setErrorHandler([&](const ErrorInfo &error) { mainWindow.ApplicationException(error); });
     guard.setWindow(&mainWindow);
 

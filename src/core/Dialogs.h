@@ -24,4 +24,6 @@ public:
     // without an extension gets defaultSuffix. Empty when the user cancels.
     virtual QString saveFileName(const QString &caption, const QString &filter,
                                  const QString &defaultSuffix) = 0;
+    // Opens a web address in the system's browser, outside the program.
+    virtual void openUrl(const QString &address) = 0;
 };

@@ -3,20 +3,25 @@
 #include "CompactToolButton.h"
 #include "CustomerNameBar.h"
 #include "MainWindowResources.h"
+#include "PageSettingsBuilder.h"
+#include "RepresentativeCard.h"
 #include "ShellAppearance.h"
 #include "TfrmHakkinda.h"
 #include "TfrmHesapMakinasi.h"
 #include "TfrmTusBilgi.h"
 #include "ToolBarHandle.h"
 #include "WorkArea.h"
+#include "core/Clock.h"
 #include "core/Dialogs.h"
+#include "core/IniAccess.h"
 #include "core/TProperties.h"
 #include "core/Utilities.h"
-#include "db/ProgramSettings.h"
+#include "db/RepresentativeContact.h"
 #include "db/RoleSwitches.h"
 #include "ui/ErrorReport.h"
 #include "ui/ErrorReportMail.h"
 #include "ui/ModalRunner.h"
+#include "ui/PropertiesStore.h"
 #include "ui/Session.h"
 #include "ui/TRehber.h"
 #include "ui/TfrmHata.h"
@@ -82,12 +87,23 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
     tmrTakipListesi = createTimer("tmrTakipListesi", 3600000);
 
     setWindowTitle(m_session.properties().CompanyBr());
+    connect(tmrBanner, &QTimer::timeout, this, &TfrmListeMain::bannerStep);
+    connect(tmrFooter, &QTimer::timeout, this, &TfrmListeMain::footerStep);
+    connect(tmrYuruyenYazi, &QTimer::timeout, this, &TfrmListeMain::tickerStep);
+
     createActions();
     createShell();
     applyAppearance();
+    m_pageSettings.grid = PageSettingsBuilder::gridColours(m_session.properties());
     // Maximised from the start; the normal size is what un-maximising returns to.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         resize(screen->availableSize().boundedTo(QSize(1280, 800)));
+    // What the user arranged last time, kept per company profile.
+    m_propertiesStore =
+        std::make_unique<PropertiesStore>(m_session.ini(), m_session.properties().CompanyBr());
+    m_propertiesStore->addGeometry(this);
+    m_propertiesStore->add(splButonlar, "targetHidden");
+    m_propertiesStore->restore();
     setWindowState(windowState() | Qt::WindowMaximized);
 
     m_firstShow.set(FirstShowSequence::Step::Caption,
@@ -100,6 +116,15 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
         if (m_session.hasDataModule() && m_session.hasUserObjects())
             loadProgramSettings();
     });
+    m_firstShow.set(FirstShowSequence::Step::ApplyProgramSettings, [this] {
+        if (m_session.hasDataModule() && m_session.hasUserObjects())
+            applyProgramSettings();
+    });
+    m_firstShow.set(FirstShowSequence::Step::AccountStateWarning, [this] {
+        if (m_session.hasUserObjects())
+            showAccountStateWarning();
+    });
+    m_firstShow.set(FirstShowSequence::Step::VersionCheck, [this] { checkVersion(); });
     m_firstShow.set(FirstShowSequence::Step::OpenServiceLink, [this] {
         if (m_session.hasDataModule())
             m_session.dataModule().AppUserKontrol();
@@ -193,6 +218,7 @@ void TfrmListeMain::ProgramClose() {
     if (m_hooks.closeCompanyConnection)
         m_hooks.closeCompanyConnection();
     m_session.freeUserObjects();
+    m_propertiesStore->store();
     if (m_hooks.storeWindowProperties)
         m_hooks.storeWindowProperties();
     m_session.freeSettings();
@@ -395,8 +421,18 @@ void TfrmListeMain::createToolBars() {
     connect(btnKisayolTuslari, &QToolButton::clicked, this, &TfrmListeMain::showShortcutWindow);
     connect(btnOrtalamaVade, &QToolButton::clicked, this, &TfrmListeMain::averageDueRequested);
 
+    grpTemsilci = new RepresentativeCard(pnlButonlar);
+    connect(grpTemsilci, &RepresentativeCard::messageRequested, this,
+            [this](const QString &mobile) {
+                const QString service = m_session.ini().read(
+                    QLatin1String(TProperties::kIniFile), QStringLiteral("Temsilci"),
+                    QStringLiteral("MesajAdresi"), QStringLiteral("https://api.whatsapp.com"));
+                m_session.dialogs().openUrl(RepresentativeCard::messageAddress(service, mobile));
+            });
+
     layout->addWidget(tbrMain);
     layout->addStretch(1);
+    layout->addWidget(grpTemsilci);
     layout->addWidget(RzToolbar2);
     layout->addWidget(RzToolbar3);
     layout->addWidget(RzToolbar4);
@@ -460,6 +496,7 @@ void TfrmListeMain::createActions() {
 
     connect(actSepet, &QAction::triggered, this, [this] { showPage(QStringLiteral("tabSepet")); });
     connect(actHesapMakinasi, &QAction::triggered, this, &TfrmListeMain::showCalculator);
+    connect(actFooter, &QAction::triggered, this, &TfrmListeMain::toggleFooter);
 }
 
 QList<QAction *> TfrmListeMain::shortcutActions() const {
@@ -668,12 +705,22 @@ void TfrmListeMain::chooseRepresentativeCustomer() {
 
 void TfrmListeMain::loadProgramSettings() {
     TProperties &properties = m_session.properties();
-    const ProgramSettings::WindowEffects effects =
+    TAyar &ayar = m_session.ayar();
+    m_settingsEffects =
         ProgramSettings::load(m_session.dataModule().dbSirket, properties, m_session.ayar());
+    const ProgramSettings::WindowEffects &effects = m_settingsEffects;
     if (effects.found) {
         setCatalogueButton(effects.katalogCaption, effects.katalogVisible);
         setStatusPanel(5, effects.prgBilgi);
         setCustomerNameVisible(effects.musteriIsim);
+        if (effects.yuruyenYazi)
+            tmrYuruyenYazi->start();
+        ayar.FooterIsActive = effects.altBanner;
+        pnlFooter->setVisible(effects.altBanner);
+        if (effects.altBanner)
+            startBannerTimer(tmrFooter, &TfrmListeMain::footerStep);
+        if (effects.ustBanner)
+            startBannerTimer(tmrBanner, &TfrmListeMain::bannerStep);
     }
     const TProgramUser &user = m_session.user();
     if (!user.isRepresentative())
@@ -688,6 +735,75 @@ void TfrmListeMain::loadProgramSettings() {
         TimerPos->start();
     // The program setting has the last word on the virtual POS button.
     btnSanalPos->setVisible(properties.SanalPos);
+    showRepresentativeContact();
+}
+
+void TfrmListeMain::startBannerTimer(QTimer *timer, void (TfrmListeMain::*step)()) {
+    timer->setInterval(m_session.ayar().BannerSure * 1000);
+    timer->start();
+    (this->*step)();
+}
+
+void TfrmListeMain::showRepresentativeContact() {
+    const auto contact = db::RepresentativeContact::load(m_session.dataModule().dbSirket,
+                                                         m_session.user().CariPlasiyerKodu);
+    if (contact)
+        grpTemsilci->showContact(contact->name, contact->mobile, contact->email);
+}
+
+void TfrmListeMain::applyProgramSettings() {
+    const TProperties &properties = m_session.properties();
+    btnSanalPos->setVisible(properties.SanalPos);
+    m_pageSettings = PageSettingsBuilder::afterLogin(
+        m_pageSettings, properties, m_session.user(), m_settingsEffects,
+        m_session.dataModule().dbSirket, Clock::today());
+    for (const char *inner : {"tabCariHareket", "tabPlsSiparisAnaliz", "tabSdSiparisOnay",
+                              "tabOnaylanmamisSiparis", "tabBugunGiren"})
+        pgcWorkArea->bringInnerPageForward(QLatin1String(inner));
+    btnSanalPos->setVisible(properties.SanalPos);
+    emit pageSettingsApplied(m_pageSettings);
+}
+
+void TfrmListeMain::showAccountStateWarning() {
+    const TProgramUser &user = m_session.user();
+    const TProperties &properties = m_session.properties();
+    QString text;
+    if (!user.isRepresentative()) {
+        if (properties.FaturaKilit && user.Durumu == QStringLiteral("B"))
+            text = properties.FaturaMesaj;
+    } else if (user.Durumu == QStringLiteral("B")) {
+        text = QStringLiteral("Müşteri Fatura işlemlerine kilitli");
+    } else if (user.Durumu == QStringLiteral("C")) {
+        text = QStringLiteral("Müşteri Tüm işlemlere Kilitli");
+    }
+    if (!text.isEmpty())
+        m_session.dialogs().uyari(text, Dialogs::Dikkat);
+}
+
+bool TfrmListeMain::checkVersion() {
+    const QString required = m_session.hasUserObjects() ? m_session.ayar().Versiyon : QString();
+    // Without a settings row (or a version in it) the server asks for no particular version.
+    if (required.isEmpty() || required == Utilities::programVersionText())
+        return true;
+    if (m_hooks.updateWizard)
+        m_hooks.updateWizard(updateDescriptionAddress());
+    m_session.dialogs().uyari(QStringLiteral("Güncelleme başarısız.."), Dialogs::Dikkat);
+    forceClose();
+    return false;
+}
+
+QString TfrmListeMain::updateDescriptionAddress() const {
+    QString folder = m_session.ini().read(QLatin1String(TProperties::kIniFile),
+                                          QStringLiteral("Guncelleme"), QStringLiteral("Adres"),
+                                          QStringLiteral("https://guncelleme.kavrel.com.tr/"));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + m_session.properties().CompanyBr() + QStringLiteral("/MOupdate.inf");
+}
+
+void TfrmListeMain::toggleFooter() {
+    if (m_session.hasUserObjects() && m_session.ayar().FooterIsActive)
+        pnlFooter->setVisible(pnlFooter->isHidden());
 }
 
 void TfrmListeMain::applyTerminalPermissions(

@@ -2,13 +2,16 @@
 
 #include "FirstShowSequence.h"
 #include "TfrmPopupAlert.h"
+#include "db/ProgramSettings.h"
 #include "db/TDataListeModul.h"
 #include "ui/ErrorHandler.h"
+#include "ui/PageSettings.h"
 
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class CustomerNameBar;
 class QAction;
@@ -18,6 +21,8 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class PropertiesStore;
+class RepresentativeCard;
 class Session;
 class ToolBarHandle;
 class WorkArea;
@@ -40,6 +45,9 @@ public:
         // Shows the error window for an error and returns true when the user chose to end the
         // program; without it the main window shows its own.
         std::function<bool(const ErrorInfo &)> showErrorWindow;
+        // Brings the program to the version the server asks for, given the address of the
+        // update description. It returns only when the update did not happen.
+        std::function<void(const QString &updateAddress)> updateWizard;
     };
 
     TfrmListeMain(Session &session, Hooks hooks, QWidget *parent = nullptr);
@@ -66,6 +74,19 @@ public:
     // Loads the server's settings row and applies what acts on the window at once, then the
     // switches of the user's roles.
     void loadProgramSettings();
+    // After the settings are loaded: captions, date ranges, rates and switches for the pages,
+    // the inner pages that come forward, and the virtual POS button.
+    void applyProgramSettings();
+    const PageSettings &pageSettings() const { return m_pageSettings; }
+    // The account's lock, told once after login (dealer) or after the customer choice.
+    void showAccountStateWarning();
+    // Closes the program when the server asks for another version than this one; true when
+    // the versions agree.
+    bool checkVersion();
+    // Where the update description of this build's company profile lives.
+    QString updateDescriptionAddress() const;
+    // F11: the footer banner shows or hides, while the footer is switched on.
+    void toggleFooter();
     // Hides the pages and buttons that a dealer terminal's permissions switch off.
     void applyTerminalPermissions(const TDataListeModul::TerminalPermissions &permissions);
     const ErrorHandler &errorHandler() const { return m_errorHandler; }
@@ -147,6 +168,7 @@ public:
     QToolButton *btnTakipListesi;
     QToolButton *btnKisayolTuslari;
     QFrame *RzToolbar4;
+    RepresentativeCard *grpTemsilci;
     QToolButton *btnOrtalamaVade;
     QToolButton *btnMusteriBilgileri;
     ToolBarHandle *splButonlar;
@@ -191,6 +213,13 @@ signals:
     void averageDueRequested();
     void catalogueRefreshRequested();
     void popupAlertClicked();
+    // The settings for the pages are known (grid colours at creation, the rest after login).
+    void pageSettingsApplied(const PageSettings &settings);
+    // A step of the top banners, the footer banner and the ticker: on each tick of their
+    // timers, and once at once when the settings switch them on.
+    void bannerStep();
+    void footerStep();
+    void tickerStep();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -212,15 +241,20 @@ private:
     void createStatusBar();
     void markCurrentButton(const QString &pageName);
     void fitMainButtons();
+    void showRepresentativeContact();
+    void startBannerTimer(QTimer *timer, void (TfrmListeMain::*step)());
 
     Session &m_session;
     Hooks m_hooks;
     FirstShowSequence m_firstShow;
     ErrorHandler m_errorHandler;
+    std::unique_ptr<PropertiesStore> m_propertiesStore;
     bool m_shown = false;
     bool m_closed = false;
     bool m_representative = false;
     TfrmPopupAlert::Timing m_popupTiming;
     QList<QLabel *> m_statusPanels;
     QHash<QToolButton *, QString> m_buttonPages;
+    ProgramSettings::WindowEffects m_settingsEffects;
+    PageSettings m_pageSettings;
 };

@@ -5,6 +5,7 @@
 // The thin grip under the tool bars that hides them for more work space and brings them back.
 class ToolBarHandle : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool targetHidden READ targetHidden WRITE setTargetHidden)
 
 public:
     ToolBarHandle(QWidget *target, QWidget *parent = nullptr);

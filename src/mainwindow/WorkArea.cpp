@@ -175,19 +175,26 @@ QTabWidget *WorkArea::innerPages(const QString &pageName) const {
     return shown->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+bool WorkArea::bringInnerPageForward(const QString &objectName) {
+    QWidget *target = page(objectName);
+    QWidget *outer = topPage(objectName);
+    if (!target || outer == target)
+        return false;
+    QTabWidget *tabs = innerPages(outer->objectName());
+    const int index = tabs->indexOf(target);
+    // A hidden inner page stays hidden until its work area shows it.
+    if (!tabs->isTabVisible(index))
+        return false;
+    tabs->setCurrentIndex(index);
+    return true;
+}
+
 bool WorkArea::showPage(const QString &objectName) {
     QWidget *target = page(objectName);
     if (!target)
         return false;
-    QWidget *outer = topPage(objectName);
-    if (outer != target) {
-        QTabWidget *tabs = innerPages(outer->objectName());
-        const int index = tabs->indexOf(target);
-        // A hidden inner page stays hidden until its work area shows it.
-        if (tabs->isTabVisible(index))
-            tabs->setCurrentIndex(index);
-    }
-    setCurrentWidget(outer);
+    bringInnerPageForward(objectName);
+    setCurrentWidget(topPage(objectName));
     return true;
 }
 

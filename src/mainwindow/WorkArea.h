@@ -22,6 +22,9 @@ public:
     QTabWidget *innerPages(const QString &pageName) const;
     // Brings a page forward; for an inner page its page as well. False for an unknown name.
     bool showPage(const QString &objectName);
+    // Makes an inner page the current one of its page without showing the page; false for a
+    // name that is no inner page or a hidden one.
+    bool bringInnerPageForward(const QString &objectName);
     // Shows or hides an inner page's tab; false for a name that is no inner page.
     bool setInnerPageVisible(const QString &objectName, bool visible);
     bool isInnerPageVisible(const QString &objectName) const;

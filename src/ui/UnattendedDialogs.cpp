@@ -25,6 +25,10 @@ void UnattendedDialogs::systemMessage(const QString &caption, const QString &tex
     record(QStringLiteral("sistem|%1|%2|%3").arg(int(icon)).arg(caption, text));
 }
 
+void UnattendedDialogs::openUrl(const QString &address) {
+    record(QStringLiteral("adres|%1").arg(address));
+}
+
 QString UnattendedDialogs::saveFileName(const QString &caption, const QString &, const QString &) {
     record(QStringLiteral("kaydet|%1").arg(caption));
     return {};

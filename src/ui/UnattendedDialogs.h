@@ -14,6 +14,7 @@ public:
     void uyari(const QString &text, int kind) override;
     bool sorgu(const QString &text) override;
     void systemMessage(const QString &caption, const QString &text, SystemIcon icon) override;
+    void openUrl(const QString &address) override;
     QString saveFileName(const QString &caption, const QString &filter,
                          const QString &defaultSuffix) override;
 

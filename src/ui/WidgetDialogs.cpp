@@ -5,8 +5,10 @@
 #include "TfrmUyari.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 WidgetDialogs::WidgetDialogs()
     : m_ownRunner(std::make_unique<ModalRunner>()), m_runner(m_ownRunner.get()) {}
@@ -33,6 +35,10 @@ void WidgetDialogs::systemMessage(const QString &caption, const QString &text, S
                                                                     : QMessageBox::Information;
     QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parentWindow());
     m_runner->exec(box);
+}
+
+void WidgetDialogs::openUrl(const QString &address) {
+    QDesktopServices::openUrl(QUrl(address));
 }
 
 QString WidgetDialogs::saveFileName(const QString &caption, const QString &filter,

@@ -5,6 +5,9 @@
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
 #include "db/Connection.h"
+#include "db/CurrencyRates.h"
+#include "db/RepresentativeContact.h"
+#include "db/ShippingLocations.h"
 #include "db/TDataListeModul.h"
 #include "db/TProgramUser.h"
 #include "ui/RowSetModel.h"
@@ -29,6 +32,10 @@ private slots:
     void lookupComparesTurkishLetters_data();
     void lookupComparesTurkishLetters();
     void lookupWithRepresentativeRestriction();
+    void shippingLocations();
+    void currencyRates_data();
+    void currencyRates();
+    void representativeContact();
 
 private:
     QTemporaryDir m_dir;
@@ -157,6 +164,45 @@ void TestClientStatements::lookupWithRepresentativeRestriction() {
     QVERIFY(restricted.model()->rowCount() < all.model()->rowCount());
     for (int row = 0; row < restricted.model()->rowCount(); ++row)
         QCOMPARE(restricted.model()->text(row, "PLASIYER_KODU"), QStringLiteral("P01"));
+}
+
+void TestClientStatements::shippingLocations() {
+    // Several branches: one choice per branch and depot, the value joining both codes.
+    const auto branches = db::ShippingLocations::load(m_data->dbSirket, true);
+    QCOMPARE(branches.size(), 3);
+    QCOMPARE(branches.first().caption, QStringLiteral("İSTANBUL MERKEZ DEPO"));
+    QCOMPARE(branches.first().value, QStringLiteral("01"));
+    QCOMPARE(branches.first().tag, 1);
+    QVERIFY(std::any_of(branches.begin(), branches.end(), [](const auto &choice) {
+        return choice.value == QStringLiteral("12") && choice.tag == 2;
+    }));
+    // One branch: the settings row's own place.
+    const auto single = db::ShippingLocations::load(m_data->dbSirket, false);
+    QCOMPARE(single.size(), 1);
+    QCOMPARE(single.first().value, QStringLiteral("01"));
+}
+
+void TestClientStatements::currencyRates_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("rate");
+    QTest::newRow("dollar") << 1 << 38.4521;
+    QTest::newRow("euro") << 2 << 44.1037;
+    QTest::newRow("no such currency") << 99 << 0.0;
+}
+
+void TestClientStatements::currencyRates() {
+    QFETCH(int, id);
+    QFETCH(double, rate);
+    QCOMPARE(db::CurrencyRates::rate(m_data->dbSirket, id), rate);
+}
+
+void TestClientStatements::representativeContact() {
+    const auto card = db::RepresentativeContact::load(m_data->dbSirket, "p01");
+    QVERIFY(card.has_value());
+    QCOMPARE(card->name, QStringLiteral("AHMET YILDIZ"));
+    QCOMPARE(card->mobile, QStringLiteral("0532 423 13 25"));
+    QCOMPARE(card->email, QStringLiteral("ahmet.yildiz@velmora.com.tr"));
+    QVERIFY(!db::RepresentativeContact::load(m_data->dbSirket, "YOK' OR '1'='1").has_value());
 }
 
 QTEST_MAIN(TestClientStatements)

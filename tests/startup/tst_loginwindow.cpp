@@ -1,4 +1,5 @@
 #include "DemoDatabaseCopy.h"
+#include "MemoryCredentialStore.h"
 #include "ScriptedDialogs.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/AppError.h"
@@ -6,7 +7,6 @@
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
 #include "core/Utilities.h"
-#include "startup/CredentialStore.h"
 #include "startup/LoginSteps.h"
 #include "startup/TfrmGirisEkrani.h"
 #include "startup/TfrmTransfer.h"
@@ -22,28 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-// A credential store in memory; unreachable, it behaves as a computer without one.
-class MemoryCredentialStore : public CredentialStore {
-public:
-    bool reachable = true;
-    QHash<QString, QString> secrets;
-    int writes = 0;
-
-    std::optional<QString> read(const QString &key) override {
-        if (!reachable || !secrets.contains(key))
-            return std::nullopt;
-        return secrets.value(key);
-    }
-    bool write(const QString &key, const QString &secret) override {
-        ++writes;
-        if (!reachable)
-            return false;
-        secrets.insert(key, secret);
-        return true;
-    }
-    void remove(const QString &key) override { secrets.remove(key); }
-};
 
 const QString kNotWritten = QStringLiteral("<yok>");
 

@@ -27,6 +27,10 @@ QString ScriptedDialogs::saveFileName(const QString &caption, const QString &fil
     return m_fileNames.dequeue();
 }
 
+void ScriptedDialogs::openUrl(const QString &address) {
+    m_messages.append({Shown::Browser, address, 0, {}});
+}
+
 QStringList ScriptedDialogs::texts() const {
     QStringList result;
     for (const Message &message : m_messages)

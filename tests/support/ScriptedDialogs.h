@@ -9,7 +9,7 @@
 // A question with no answer queued is recorded as unexpected and answered "no".
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Shown { Uyari, Sorgu, System, SaveFile };
+    enum class Shown { Uyari, Sorgu, System, SaveFile, Browser };
     struct Message {
         Shown shown;
         QString text;
@@ -22,6 +22,8 @@ public:
     void systemMessage(const QString &caption, const QString &text, SystemIcon icon) override;
     QString saveFileName(const QString &caption, const QString &filter,
                          const QString &defaultSuffix) override;
+    // Recorded as a message whose text is the address.
+    void openUrl(const QString &address) override;
 
     void answer(bool yes) { m_answers.enqueue(yes); }
     // The next save question is answered with this path; an empty one cancels.

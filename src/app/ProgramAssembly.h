@@ -1,0 +1,40 @@
+#pragma once
+
+#include "startup/LoginServices.h"
+
+#include <memory>
+
+class Session;
+class TFormArkaplan;
+class TfrmListeMain;
+class TfrmPreloader;
+
+// Puts one run of the program together: the main window, the data module on the company
+// database, the wait window and the dimming background, in that order, with the login and the
+// first-show steps that belong to no single work area.
+class ProgramAssembly {
+public:
+    struct Options {
+        // Nobody can type a password: the run stays before the login, and the error window
+        // leaves the decision to the log.
+        bool unattended = false;
+        LoginServices login;
+    };
+
+    ProgramAssembly(Session &session, Options options);
+    ~ProgramAssembly();
+    ProgramAssembly(const ProgramAssembly &) = delete;
+    ProgramAssembly &operator=(const ProgramAssembly &) = delete;
+
+    TfrmListeMain &mainWindow() const { return *m_mainWindow; }
+    TfrmPreloader &waitWindow() const { return *m_preloader; }
+
+private:
+    void wireFirstShow();
+
+    Session &m_session;
+    Options m_options;
+    std::unique_ptr<TfrmListeMain> m_mainWindow;
+    std::unique_ptr<TfrmPreloader> m_preloader;
+    std::unique_ptr<TFormArkaplan> m_background;
+};

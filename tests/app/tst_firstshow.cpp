@@ -1,0 +1,220 @@
+#include "DemoDatabaseCopy.h"
+#include "MemoryCredentialStore.h"
+#include "ScriptedDialogs.h"
+#include "app/ProgramAssembly.h"
+#include "companydb/EmbeddedCompanyDatabase.h"
+#include "core/IniAccess.h"
+#include "core/TProperties.h"
+#include "core/TerminalIdentity.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "db/TDataListeModul.h"
+#include "mainwindow/RepresentativeCard.h"
+#include "mainwindow/TfrmListeMain.h"
+#include "startup/TfrmGirisEkrani.h"
+#include "ui/ModalRunner.h"
+#include "ui/RowSetModel.h"
+#include "ui/Session.h"
+#include "ui/TBaseRehberForm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+// The whole way from the start of the program to a window ready for work, as the program puts
+// itself together: the login window answered like a user, the representative's customer
+// choice, and every first-show step on a copy of the demo company database.
+class TestFirstShow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dealerReachesAWorkingWindow();
+    void lockedDealerIsTold();
+    void representativePicksACustomer();
+    void representativeCancelsTheChoice();
+    void salesSupportGetsItsPageAndAlerts();
+    void otherVersionOnTheServerEndsTheRun();
+
+private:
+    struct Login {
+        QString account; // the terminal's account; a representative's own code
+        QString password;
+        int mode = 1; // 1 dealer, 0 representative
+    };
+    void setUpHome(const Login &login);
+    // Starts the program and shows its main window; the login window is answered with the
+    // login, the customer lookup picks `customer` (none cancels it).
+    void start(const Login &login, const QString &customer = {});
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ScriptedDialogs m_dialogs;
+    ModalRunner m_modalRunner;
+    MemoryCredentialStore m_credentials;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<ProgramAssembly> m_program;
+    QString m_database;
+    QStringList m_windowsShown;
+};
+
+void TestFirstShow::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_database = DemoDatabaseCopy::into(m_dir->path());
+    m_dialogs.clear();
+    m_windowsShown.clear();
+}
+
+void TestFirstShow::cleanup() {
+    QVERIFY(!m_dialogs.hadUnexpectedQuestion());
+    m_modalRunner.setInterceptor({});
+    m_program.reset();
+    m_session.reset();
+}
+
+void TestFirstShow::setUpHome(const Login &login) {
+    IniAccess ini(m_dir->path(), m_dialogs);
+    TProperties properties(ini);
+    QVERIFY(ini.write("Ayarlar.ini", "Connect", "Host",
+                      properties.cipher().encryptAes("sqlite:" + m_database)));
+    TerminalIdentity terminal(ini);
+    QVERIFY(terminal.write("Musteri", login.account));
+    QVERIFY(terminal.write("TerminalNo", "1"));
+    QVERIFY(terminal.write("MP", QString::number(login.mode)));
+}
+
+void TestFirstShow::start(const Login &login, const QString &customer) {
+    setUpHome(login);
+    m_modalRunner.setInterceptor([this, login, customer](QDialog &dialog) {
+        m_windowsShown.append(dialog.metaObject()->className());
+        if (auto *window = qobject_cast<TfrmGirisEkrani *>(&dialog)) {
+            window->show();
+            window->edtKullaniciKodu->setText(login.account);
+            window->edtKullaniciSifre->setText(login.password);
+            window->btnEvet->click();
+            return window->result();
+        }
+        if (auto *lookup = qobject_cast<TBaseRehberForm *>(&dialog)) {
+            if (customer.isEmpty())
+                return int(QDialog::Rejected);
+            lookup->btnBulClick();
+            for (int row = 0; row < lookup->model()->rowCount(); ++row) {
+                if (lookup->model()->text(row, "CARI_KOD") == customer) {
+                    lookup->grid()->selectRow(row);
+                    lookup->choose();
+                    return lookup->result();
+                }
+            }
+            return int(QDialog::Rejected);
+        }
+        return int(QDialog::Rejected);
+    });
+    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
+    ProgramAssembly::Options options;
+    options.login.credentials = &m_credentials;
+    m_program = std::make_unique<ProgramAssembly>(*m_session, options);
+    TfrmListeMain &window = m_program->mainWindow();
+    window.show();
+    // The first show runs right after the window has shown.
+    QTRY_COMPARE(window.firstShow().ranSteps().isEmpty(), false);
+}
+
+void TestFirstShow::dealerReachesAWorkingWindow() {
+    start({"120.01.001", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    QVERIFY(window.isVisible());
+    QVERIFY(m_session->loggedIn);
+    QCOMPARE(window.firstShow().ranSteps(), FirstShowSequence::allSteps());
+    QCOMPARE(m_windowsShown, QStringList{"TfrmGirisEkrani"});
+    QVERIFY(m_dialogs.messages().isEmpty());
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora B2B Sipariş"));
+    QCOMPARE(window.customerName(), QStringLiteral("YILDIRIM OTO YEDEK PARÇA LTD. ŞTİ."));
+    QCOMPARE(window.statusPanelText(0), QStringLiteral("Cari Kodu : 120.01.001"));
+    QCOMPARE(window.statusPanelText(3), QStringLiteral("K1 : K2"));
+    QVERIFY(window.statusPanelText(5).contains("Bayi Destek Hattı"));
+    QVERIFY(window.btnTaccat->isVisibleTo(&window));
+    QVERIFY(!window.btnPlasiyer->isVisibleTo(&window));
+    QVERIFY(!window.btnSatisDestek->isVisibleTo(&window));
+    QVERIFY(window.grpTemsilci->isVisibleTo(&window));
+    QCOMPARE(window.grpTemsilci->lblTemsilciAdi->text(), QStringLiteral("AHMET YILDIZ"));
+    QVERIFY(window.pageSettings().loaded);
+    QVERIFY(!window.pageSettings().cepColumn);
+    QVERIFY(window.tmrBanner->isActive());
+    QVERIFY(!window.tmrSiparisOnay->isActive());
+
+    // Closing now asks first.
+    m_dialogs.answer(false);
+    QVERIFY(!window.close());
+    QCOMPARE(m_dialogs.texts().last(), QStringLiteral("Programdan çıkılacak eminmisiniz?."));
+}
+
+void TestFirstShow::lockedDealerIsTold() {
+    start({"120.01.002", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    QVERIFY(window.isVisible());
+    QCOMPARE(m_dialogs.messages().size(), 1);
+    QCOMPARE(m_dialogs.messages().first().text,
+             QStringLiteral("Hesabınız fatura işlemlerine kilitlidir. Sipariş için muhasebe "
+                            "birimimizle görüşünüz."));
+    QCOMPARE(m_dialogs.messages().first().kind, int(Dialogs::Dikkat));
+}
+
+void TestFirstShow::representativePicksACustomer() {
+    start({"P01", "1234", 0}, "120.01.003");
+    TfrmListeMain &window = m_program->mainWindow();
+    QVERIFY(window.isVisible());
+    QCOMPARE(m_windowsShown, (QStringList{"TfrmGirisEkrani", "TBaseRehberForm"}));
+    QCOMPARE(m_session->user().CariKodu, QStringLiteral("120.01.003"));
+    QCOMPARE(window.statusPanelText(0), QStringLiteral("Cari Kodu : 120.01.003"));
+    // The customer picked is locked for everything.
+    QCOMPARE(m_dialogs.texts(), QStringList{"Müşteri Tüm işlemlere Kilitli"});
+    QVERIFY(window.btnPlasiyer->isVisibleTo(&window));
+    QVERIFY(!window.btnSatisDestek->isVisibleTo(&window));
+    QVERIFY(window.btnMusteriBilgileri->isVisibleTo(&window));
+    QVERIFY(window.pageSettings().cepColumn);
+}
+
+void TestFirstShow::representativeCancelsTheChoice() {
+    start({"P01", "1234", 0});
+    TfrmListeMain &window = m_program->mainWindow();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!m_session->loggedIn);
+    QVERIFY(m_dialogs.messages().isEmpty()); // no exit question
+    // Nothing after the customer choice ran.
+    QCOMPARE(window.firstShow().ranSteps().last(),
+             FirstShowSequence::Step::RepresentativeCustomer);
+}
+
+void TestFirstShow::salesSupportGetsItsPageAndAlerts() {
+    start({"DESTEK", "1234", 0}, "120.01.001");
+    TfrmListeMain &window = m_program->mainWindow();
+    QVERIFY(window.isVisible());
+    QCOMPARE(m_session->user().KullaniciTipi, 2);
+    QVERIFY(window.btnSatisDestek->isVisibleTo(&window));
+    QVERIFY(window.tmrSiparisOnay->isActive());
+    QVERIFY(window.TimerPos->isActive());
+}
+
+void TestFirstShow::otherVersionOnTheServerEndsTheRun() {
+    {
+        db::Connection connection("version");
+        connection.setProcedureProvider(EmbeddedCompanyDatabase::provider());
+        connection.setConnectionString("Data Source=sqlite:" + m_database);
+        connection.open();
+        db::Query(connection, "UPDATE tb_ayarlar SET VERSIYON='9.0.0.0'").exec();
+    }
+    start({"120.01.001", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!m_session->loggedIn);
+    QCOMPARE(m_dialogs.texts(), QStringList{"Güncelleme başarısız.."});
+    QCOMPARE(window.firstShow().ranSteps().last(), FirstShowSequence::Step::VersionCheck);
+}
+
+QTEST_MAIN(TestFirstShow)
+#include "tst_firstshow.moc"
