@@ -2,26 +2,25 @@
 
 #include "MainWindowResources.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 namespace {
 constexpr int maximumAddressLength = 300;
-constexpr int linkIconSide = 28;
+constexpr int linkIconSide = 20;
 } // namespace
 
 RepresentativeCard::RepresentativeCard(QWidget *parent) : QFrame(parent) {
     setObjectName(QStringLiteral("grpTemsilci"));
-    setFrameShape(QFrame::StyledPanel);
-    setToolTip(QStringLiteral("Müşteri Temsilciniz"));
+    setStyleSheet(QStringLiteral("QFrame#grpTemsilci { background: #F4F8FC; border: 1px solid "
+                                 "#B9C8DA; border-radius: 3px; }"));
 
-    auto *title = new QLabel(QStringLiteral("Müşteri Temsilciniz"), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    auto *title = new QLabel(QStringLiteral("Müşteri Temsilciniz:"), this);
     lblTemsilciAdi = new QLabel(this);
     lblTemsilciAdi->setObjectName(QStringLiteral("lblTemsilciAdi"));
+    QFont bold = lblTemsilciAdi->font();
+    bold.setBold(true);
     lblTemsilciAdi->setFont(bold);
     lblTemsilciCep = new QLabel(this);
     lblTemsilciCep->setObjectName(QStringLiteral("lblTemsilciCep"));
@@ -40,15 +39,14 @@ RepresentativeCard::RepresentativeCard(QWidget *parent) : QFrame(parent) {
     connect(imgMesaj, &QToolButton::clicked, this,
             [this] { emit messageRequested(lblTemsilciCep->text()); });
 
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 2, 6, 2);
-    layout->setHorizontalSpacing(8);
-    layout->setVerticalSpacing(0);
-    layout->addWidget(title, 0, 0);
-    layout->addWidget(lblTemsilciAdi, 1, 0);
-    layout->addWidget(lblTemsilciCep, 2, 0);
-    layout->addWidget(lblTemsilciEmail, 3, 0);
-    layout->addWidget(imgMesaj, 0, 1, 4, 1, Qt::AlignVCenter);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 0, 2, 0);
+    layout->setSpacing(10);
+    layout->addWidget(title);
+    layout->addWidget(lblTemsilciAdi);
+    layout->addWidget(lblTemsilciCep);
+    layout->addWidget(lblTemsilciEmail);
+    layout->addWidget(imgMesaj);
     hide();
 }
 

@@ -268,9 +268,26 @@ void TfrmListeMain::createShell() {
     splButonlar = new ToolBarHandle(pnlButonlar, central);
     layout->addWidget(splButonlar);
 
-    pnlCariAdi = new CustomerNameBar(central);
+    // Whose account the program works on, and the contact of the account's representative.
+    auto *customerRow = new QWidget(central);
+    auto *customerLayout = new QHBoxLayout(customerRow);
+    customerLayout->setContentsMargins(0, 0, 0, 0);
+    customerLayout->setSpacing(0);
+    pnlCariAdi = new CustomerNameBar(customerRow);
     pnlCariAdi->hide();
-    layout->addWidget(pnlCariAdi);
+    customerLayout->addWidget(pnlCariAdi, 1);
+    grpTemsilci = new RepresentativeCard(customerRow);
+    connect(grpTemsilci, &RepresentativeCard::messageRequested, this,
+            [this](const QString &mobile) {
+                const QString service = m_session.ini().read(
+                    QLatin1String(TProperties::kIniFile), QStringLiteral("Temsilci"),
+                    QStringLiteral("MesajAdresi"), QStringLiteral("https://api.whatsapp.com"));
+                m_session.dialogs().openUrl(RepresentativeCard::messageAddress(service, mobile));
+            });
+
+    grpTemsilci->setFixedHeight(pnlCariAdi->sizeHint().height());
+    customerLayout->addWidget(grpTemsilci, 0, Qt::AlignRight);
+    layout->addWidget(customerRow);
 
     pgcWorkArea = new WorkArea(central);
     pgcWorkArea->setContentsMargins(6, 6, 6, 6);
@@ -421,18 +438,8 @@ void TfrmListeMain::createToolBars() {
     connect(btnKisayolTuslari, &QToolButton::clicked, this, &TfrmListeMain::showShortcutWindow);
     connect(btnOrtalamaVade, &QToolButton::clicked, this, &TfrmListeMain::averageDueRequested);
 
-    grpTemsilci = new RepresentativeCard(pnlButonlar);
-    connect(grpTemsilci, &RepresentativeCard::messageRequested, this,
-            [this](const QString &mobile) {
-                const QString service = m_session.ini().read(
-                    QLatin1String(TProperties::kIniFile), QStringLiteral("Temsilci"),
-                    QStringLiteral("MesajAdresi"), QStringLiteral("https://api.whatsapp.com"));
-                m_session.dialogs().openUrl(RepresentativeCard::messageAddress(service, mobile));
-            });
-
     layout->addWidget(tbrMain);
     layout->addStretch(1);
-    layout->addWidget(grpTemsilci);
     layout->addWidget(RzToolbar2);
     layout->addWidget(RzToolbar3);
     layout->addWidget(RzToolbar4);
