@@ -7,6 +7,7 @@
 #include "ui/SingleInstanceGuard.h"
 #include "ui/UnattendedDialogs.h"
 #include "ui/VelmoraApplication.h"
+#include "ui/WebView.h"
 #include "ui/WidgetDialogs.h"
 #include "ui/WindowScreenshot.h"
 
@@ -59,6 +60,7 @@ Options parseOptions(const VelmoraApplication &app) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    WebView::prepareProcess();
     VelmoraApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     const Options options = parseOptions(app);

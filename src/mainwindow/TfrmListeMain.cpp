@@ -25,6 +25,7 @@
 #include "ui/Session.h"
 #include "ui/TRehber.h"
 #include "ui/TfrmHata.h"
+#include "ui/WebView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -293,8 +294,13 @@ void TfrmListeMain::createShell() {
     pgcWorkArea->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(pgcWorkArea, 1);
     connect(pgcWorkArea, &WorkArea::pageShown, this, &TfrmListeMain::markCurrentButton);
-    connect(pgcWorkArea->btnSayfayiYenile, &QPushButton::clicked, this,
-            &TfrmListeMain::catalogueRefreshRequested);
+    connect(pgcWorkArea, &WorkArea::pageShown, this, [this](const QString &name) {
+        // The outside catalogue loads on its first showing only; "Sayfayı Yenile" reloads.
+        if (name == QStringLiteral("tabTeccat") && !m_teccatLoaded && m_session.hasUserObjects()) {
+            m_teccatLoaded = true;
+            pgcWorkArea->wbTeccat->navigate(m_session.ayar().katalogAdresi);
+        }
+    });
 
     // The banners' place; it opens when there are banners to show.
     pnlFooter = new QFrame(central);
@@ -401,7 +407,8 @@ void TfrmListeMain::createToolBars() {
         connect(it.key(), &QToolButton::clicked, this,
                 [this, name = it.value()] { showPage(name); });
     }
-    connect(btnTaccat, &QToolButton::clicked, this, &TfrmListeMain::catalogueRequested);
+    connect(btnTaccat, &QToolButton::clicked, this,
+            [this] { showPage(QStringLiteral("tabTeccat")); });
     connect(btnIstekOneri, &QToolButton::clicked, this, &TfrmListeMain::suggestionRequested);
 
     RzToolbar2 = createToolBar("RzToolbar2", Qt::Vertical);

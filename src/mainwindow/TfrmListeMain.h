@@ -205,13 +205,11 @@ public:
 
 signals:
     // What the buttons of work not built here ask for.
-    void catalogueRequested();
     void suggestionRequested();
     void remoteHelpRequested();
     void passwordChangeRequested();
     void watchListCheckRequested();
     void averageDueRequested();
-    void catalogueRefreshRequested();
     void popupAlertClicked();
     // The settings for the pages are known (grid colours at creation, the rest after login).
     void pageSettingsApplied(const PageSettings &settings);
@@ -252,6 +250,7 @@ private:
     bool m_shown = false;
     bool m_closed = false;
     bool m_representative = false;
+    bool m_teccatLoaded = false;
     TfrmPopupAlert::Timing m_popupTiming;
     QList<QLabel *> m_statusPanels;
     QHash<QToolButton *, QString> m_buttonPages;

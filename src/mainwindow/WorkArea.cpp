@@ -1,5 +1,7 @@
 #include "WorkArea.h"
 
+#include "ui/WebView.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -135,8 +137,10 @@ QWidget *WorkArea::createTeccatPage() {
     bar->addWidget(btnSayfayiYenile);
     bar->addStretch();
     layout->addLayout(bar);
-    // The embedded browser takes this place.
-    layout->addWidget(createPlaceholderPage(QStringLiteral("pnlTeccatBrowser"), page), 1);
+    wbTeccat = new WebView(page);
+    wbTeccat->setObjectName(QStringLiteral("wbTeccat"));
+    layout->addWidget(wbTeccat, 1);
+    connect(btnSayfayiYenile, &QPushButton::clicked, wbTeccat, &WebView::reload);
     addWidget(page);
     m_pages.insert(page->objectName(), page);
     m_topPageOf.insert(page->objectName(), page);
@@ -208,7 +212,7 @@ QWidget *WorkArea::contentHolder(const QString &objectName) const {
     if (!target || innerPages(objectName))
         return nullptr;
     if (objectName == QStringLiteral("tabTeccat"))
-        return target->findChild<QWidget *>(QStringLiteral("pnlTeccatBrowser"));
+        return nullptr; // the browser page is complete
     return target;
 }
 

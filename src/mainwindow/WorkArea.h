@@ -6,6 +6,7 @@
 
 class QPushButton;
 class QTabWidget;
+class WebView;
 
 // The main window's pages, some with inner pages, found by object name and filled by work areas.
 class WorkArea : public QStackedWidget {
@@ -37,7 +38,8 @@ public:
     // True while a page still shows its "being prepared" note.
     bool isPlaceholder(const QString &objectName) const;
 
-    QPushButton *btnSayfayiYenile; // refreshes the embedded catalogue page
+    QPushButton *btnSayfayiYenile; // reloads the outside catalogue page
+    WebView *wbTeccat;             // the outside catalogue site
 
 signals:
     void pageShown(const QString &objectName);
@@ -52,8 +54,8 @@ private:
     QWidget *addPage(const char *objectName, std::initializer_list<InnerPage> inner = {});
     QWidget *createPlaceholderPage(const QString &objectName, QWidget *parent);
     QWidget *createTeccatPage();
-    // Where a page's content goes: the page itself, or the browser's place on the catalogue
-    // page; nullptr for pages with inner pages.
+    // Where a page's content goes: the page itself; nullptr for pages with inner pages and
+    // for the outside catalogue page, which holds its browser.
     QWidget *contentHolder(const QString &objectName) const;
 
     QHash<QString, QWidget *> m_pages;

@@ -199,8 +199,8 @@ void TestShell::pages() {
     QTabWidget *tabs = window->innerPages(page);
     if (captions.isEmpty()) {
         QVERIFY(!tabs);
-        // The catalogue page waits for its browser; the others for their work areas.
-        QVERIFY(window->pgcWorkArea->isPlaceholder(page));
+        // The outside catalogue page holds its browser; the others wait for their work areas.
+        QCOMPARE(window->pgcWorkArea->isPlaceholder(page), page != "tabTeccat");
         return;
     }
     QVERIFY(tabs);
@@ -269,13 +269,10 @@ void TestShell::pageContentReplacesTheNote() {
     QCOMPARE(statement->parentWidget(), window->page("tabCariHareket"));
     QVERIFY(window->pgcWorkArea->isPlaceholder("tabEvrakListesi"));
 
-    auto *browser = new QLabel("tarayıcı");
-    QVERIFY(window->setPageContent("tabTeccat", browser));
-    QVERIFY(window->page("tabTeccat")->isAncestorOf(browser));
-    QVERIFY(window->page("tabTeccat")->isAncestorOf(window->pgcWorkArea->btnSayfayiYenile));
-
-    // Pages made of inner pages and unknown names leave the widget with the caller.
+    // Pages made of inner pages, the browser page and unknown names leave the widget with the
+    // caller.
     QLabel stray("x");
+    QVERIFY(!window->setPageContent("tabTeccat", &stray));
     QVERIFY(!window->setPageContent("tabFinans", &stray));
     QVERIFY(!window->setPageContent("tabYok", &stray));
     QVERIFY(!stray.parentWidget());
@@ -365,7 +362,6 @@ void TestShell::toolButtonSelectsItsPage() {
 void TestShell::buttonsOfWorkNotBuiltHereSignal_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("signal");
-    QTest::newRow("web catalogue") << "btnTaccat" << QByteArray(SIGNAL(catalogueRequested()));
     QTest::newRow("İstek Öneri") << "btnIstekOneri" << QByteArray(SIGNAL(suggestionRequested()));
     QTest::newRow("Uzaktan Yardım")
         << "btnUzaktanYardim" << QByteArray(SIGNAL(remoteHelpRequested()));
@@ -375,8 +371,6 @@ void TestShell::buttonsOfWorkNotBuiltHereSignal_data() {
         << "btnTakipListesi" << QByteArray(SIGNAL(watchListCheckRequested()));
     QTest::newRow("Ortalama Vade Hesabı")
         << "btnOrtalamaVade" << QByteArray(SIGNAL(averageDueRequested()));
-    QTest::newRow("Sayfayı Yenile")
-        << "btnSayfayiYenile" << QByteArray(SIGNAL(catalogueRefreshRequested()));
 }
 
 void TestShell::buttonsOfWorkNotBuiltHereSignal() {

@@ -14,9 +14,11 @@
 #include "mainwindow/WorkArea.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
+#include "ui/WebView.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -48,6 +50,7 @@ private slots:
     void versionCheck_data();
     void versionCheck();
     void toolBarStateKeptBetweenRuns();
+    void outsideCatalogueLoadsOnItsFirstShowing();
 
 private:
     void exec(const QString &statement);
@@ -393,6 +396,22 @@ void TestShellSettings::toolBarStateKeptBetweenRuns() {
     QVERIFY(m_window->splButonlar->targetHidden());
     QVERIFY(m_window->pnlButonlar->isHidden());
     QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+}
+
+void TestShellSettings::outsideCatalogueLoadsOnItsFirstShowing() {
+    exec(QStringLiteral("UPDATE tb_ayarlar SET teccat_adres='http://127.0.0.1:9/katalog'"));
+    loginAsDealer("120.01.001");
+    m_window->loadProgramSettings();
+    m_window->show();
+    WebView *browser = m_window->workArea()->wbTeccat;
+    QVERIFY(!browser->engineStarted()); // nothing loads before the page is asked for
+    m_window->btnTaccat->click();
+    QCOMPARE(m_window->currentPageName(), QStringLiteral("tabTeccat"));
+    QCOMPARE(browser->requestedAddresses(), QStringList{"http://127.0.0.1:9/katalog"});
+    m_window->showPage("tabArama");
+    m_window->btnTaccat->click();
+    m_window->workArea()->btnSayfayiYenile->click();
+    QCOMPARE(browser->requestedAddresses().size(), 1);
 }
 
 QTEST_MAIN(TestShellSettings)

@@ -1,0 +1,45 @@
+#include "WebView.h"
+
+#include <QCoreApplication>
+#include <QStackedLayout>
+#include <QWebEngineView>
+#include <unistd.h>
+
+WebView::WebView(QWidget *parent) : QWidget(parent), m_layout(new QStackedLayout(this)) {
+    m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+WebView::~WebView() = default;
+
+void WebView::prepareProcess() {
+    // The engine's sandbox refuses to run as root (kiosk installs, virtual displays).
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void WebView::startEngine() {
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName(QStringLiteral("webEngine"));
+    connect(m_view, &QWebEngineView::loadFinished, this, &WebView::loadFinished);
+    m_layout->addWidget(m_view);
+}
+
+void WebView::navigate(const QString &address) {
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (!url.isValid() || address.trimmed().isEmpty())
+        return;
+    m_requested.append(address);
+    if (!m_view)
+        startEngine();
+    m_view->load(url);
+}
+
+void WebView::reload() {
+    if (m_view)
+        m_view->reload();
+}
+
+QUrl WebView::currentUrl() const {
+    return m_view ? m_view->url() : QUrl();
+}
