@@ -19,7 +19,7 @@ packages=(
     # a font with the Turkish letters, a virtual display for machines without one
     fonts-dejavu-core xvfb xauth
     # tests read generated PDF files and the exported workbooks with independent readers
-    poppler-utils unzip python3 python3-openpyxl python3-xlrd
+    poppler-utils unzip python3 python3-openpyxl python3-xlrd python3-olefile
 )
 
 missing=()

@@ -68,3 +68,7 @@ QString Utilities::replaceTurkishLetters(const QString &text) {
         result.replace(kTurkish.at(i), kWestern.at(i));
     return result;
 }
+
+int Utilities::TimeToMinute(const QTime &time) {
+    return time.isValid() ? time.hour() * 60 + time.minute() : 0;
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTime>
 
 // Free routines that many parts of the program share: version text, password digest,
 // registry access and text replacements.
@@ -29,4 +30,6 @@ public:
     // Replaces each of "ŞşİıĞğ" by the character whose Windows-1252 code equals the letter's
     // Windows-1254 code (Þ, þ, Ý, ý, Ð, ð), the form in which search texts meet database text.
     static QString replaceTurkishLetters(const QString &text);
+    // Minutes of a time of day: hours × 60 + minutes (seconds are dropped).
+    static int TimeToMinute(const QTime &time);
 };

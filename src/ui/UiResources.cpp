@@ -1,5 +1,10 @@
 #include "UiResources.h"
 
+#include "core/AppError.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -48,4 +53,24 @@ QWidget *UiResources::bottomPanel(QWidget *parent, const QRect &geometry) {
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
     return panel;
+}
+
+QImage UiResources::PNGLoadImage(QIODevice &stream) {
+    if (!stream.isOpen() || !stream.seek(0))
+        return {};
+    QImage image;
+    if (!image.loadFromData(stream.readAll(), "PNG"))
+        return {};
+    return image;
+}
+
+QByteArray UiResources::GetResourceAsPointer(const QString &name, const QString &type) {
+    ensureLoaded();
+    QFile resource(QStringLiteral(":/") + type + u'/' + name);
+    if (!resource.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Kaynak bulunamadı: ") + type + u'/' + name);
+    const QByteArray bytes = resource.readAll();
+    if (bytes.isEmpty())
+        throw AppError(QStringLiteral("Kaynak boş: ") + type + u'/' + name);
+    return bytes;
 }

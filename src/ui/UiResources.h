@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+class QIODevice;
+class QImage;
 class QWidget;
 
 // The pictures the shared windows draw (resources/ui.qrc), reachable from a static library.
@@ -19,6 +21,12 @@ public:
     // Renders any SVG resource at size; a null pixmap when it is missing or unreadable.
     static QPixmap renderSvg(const QString &resourcePath, const QSize &size,
                              qreal devicePixelRatio = 1.0);
+    // A PNG picture from a stream, read from its start; a stream that cannot be rewound or
+    // read gives an empty picture, never an error.
+    static QImage PNGLoadImage(QIODevice &stream);
+    // The bytes of a compiled-in resource ":/<type>/<name>"; a missing or empty resource
+    // throws AppError.
+    static QByteArray GetResourceAsPointer(const QString &name, const QString &type);
     // The white button strip at the bottom of the warning and confirmation windows.
     static QWidget *bottomPanel(QWidget *parent, const QRect &geometry);
 };
