@@ -121,6 +121,8 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
         if (m_session.hasDataModule() && m_session.hasUserObjects())
             applyProgramSettings();
     });
+    m_firstShow.set(FirstShowSequence::Step::BrowserCacheCleaner,
+                    [] { WebView::clearCacheOnFirstUse(); });
     m_firstShow.set(FirstShowSequence::Step::AccountStateWarning, [this] {
         if (m_session.hasUserObjects())
             showAccountStateWarning();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QStackedLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <unistd.h>
 
@@ -18,8 +20,24 @@ void WebView::prepareProcess() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+namespace {
+bool cacheClearArmed = false;
+} // namespace
+
+void WebView::clearCacheOnFirstUse() {
+    cacheClearArmed = true;
+}
+
+bool WebView::cacheClearPending() {
+    return cacheClearArmed;
+}
+
 void WebView::startEngine() {
     m_view = new QWebEngineView(this);
+    if (cacheClearArmed) {
+        cacheClearArmed = false;
+        m_view->page()->profile()->clearHttpCache();
+    }
     m_view->setObjectName(QStringLiteral("webEngine"));
     connect(m_view, &QWebEngineView::loadFinished, this, &WebView::loadFinished);
     m_layout->addWidget(m_view);

@@ -30,6 +30,10 @@ public:
     // Sets up what the browser engine needs from the process; call before the application
     // object is created.
     static void prepareProcess();
+    // Each run starts with an empty browser cache: the first engine of the run clears it
+    // before it loads anything, so a run that shows no web page never starts the engine.
+    static void clearCacheOnFirstUse();
+    static bool cacheClearPending();
 
 signals:
     void loadFinished(bool ok);

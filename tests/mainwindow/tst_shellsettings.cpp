@@ -405,7 +405,9 @@ void TestShellSettings::outsideCatalogueLoadsOnItsFirstShowing() {
     m_window->show();
     WebView *browser = m_window->workArea()->wbTeccat;
     QVERIFY(!browser->engineStarted()); // nothing loads before the page is asked for
+    WebView::clearCacheOnFirstUse();
     m_window->btnTaccat->click();
+    QVERIFY(!WebView::cacheClearPending()); // the first engine of the run cleared it
     QCOMPARE(m_window->currentPageName(), QStringLiteral("tabTeccat"));
     QCOMPARE(browser->requestedAddresses(), QStringList{"http://127.0.0.1:9/katalog"});
     m_window->showPage("tabArama");
