@@ -12,6 +12,7 @@
 #include "mainwindow/TfrmListeMain.h"
 #include "mainwindow/ToolBarHandle.h"
 #include "mainwindow/WorkArea.h"
+#include "ui/CurrencyPanel.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 #include "ui/WebView.h"
@@ -211,6 +212,11 @@ void TestShellSettings::pageSettingsAfterLogin() {
     QVERIFY(settings.currencyPanel);
     QCOMPARE(settings.euroRate, QStringLiteral("44,1037"));
     QCOMPARE(settings.dollarRate, QStringLiteral("38,4521"));
+    CurrencyPanel panel;
+    panel.applySettings(settings);
+    QVERIFY(!panel.isHidden());
+    QCOMPARE(panel.lblEuro->text(), QStringLiteral("€ 44,1037"));
+    QCOMPARE(panel.lblDolar->text(), QStringLiteral("$ 38,4521"));
     QVERIFY(settings.ticker && settings.topBanners && settings.productInfoPanel);
     QVERIFY(!settings.posImage.isEmpty());
     QVERIFY(QImage::fromData(settings.posImage, "PNG").width() > 0);
@@ -241,6 +247,14 @@ void TestShellSettings::singleBranchAndMissingRate() {
     QCOMPARE(settings.shippingLocations.first().tag, 1);
     // A currency without a row shows 0 with no digit before the separator.
     QCOMPARE(settings.euroRate, QStringLiteral(",0000"));
+    CurrencyPanel panel;
+    panel.applySettings(settings);
+    QCOMPARE(panel.lblEuro->text(), QStringLiteral("€ ,0000"));
+    exec(QStringLiteral("UPDATE tb_ayarlar SET DOVIZ_ISVISIBLE=0"));
+    m_window->loadProgramSettings();
+    m_window->applyProgramSettings();
+    panel.applySettings(m_window->pageSettings());
+    QVERIFY(panel.isHidden());
     QVERIFY(settings.cepColumn);
 }
 
