@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ExportSheet.h"
+#include "db/RowSet.h"
+
+// The sheet of a plain table over a result: one column for every field, in field order, the
+// caption the field's name, the kind read from the values.
+class RowSetExportSheet {
+public:
+    static ExportSheet build(const db::RowSet &rows, const QString &name);
+};
