@@ -12,6 +12,17 @@
 // choices the server's settings row and the user's role decide. Pages apply it when it comes
 // and read it again when they are built later.
 struct PageSettings {
+    // Switches of the distributor's company profile that pages read.
+    struct Profile {
+        // The search panel's group-code and original-code boxes replace the group choices.
+        bool typedGroupCodes = false;
+        // Representatives see the open-order text on every stock-status cell.
+        bool representativeOpenOrderHint = false;
+        // "Excel'e Aktar" of the basket for every user, not only sales support.
+        bool basketExport = false;
+        // Captions of the ageing buckets; empty keeps the design captions.
+        QStringList ageingCaptions;
+    };
     struct GridColours {
         QColor headerText;
         QColor firstRow;
@@ -33,6 +44,7 @@ struct PageSettings {
     };
 
     GridColours grid;
+    Profile profile;
 
     // Filled by the settings step after login; until then pages keep their defaults.
     bool loaded = false;
