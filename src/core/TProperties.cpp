@@ -31,6 +31,14 @@ TProperties::TProperties(const IniAccess &ini)
       FEmailPass(QLatin1String(kEmailPass)), FCompanyWeb(QLatin1String(kCompanyWeb)),
       FDefaultPort(QLatin1String(kDefaultPort)), m_cipher(FProgramKey),
       m_databaseServerAddress(QLatin1String(kDatabaseServer)) {
+    // One build serves several distributors' installations: the profile key may be set per
+    // installation ("Firma"/"Profil"), the build's own key being the default.
+    const QString profile = m_ini
+                                .read(QLatin1String(kIniFile), QStringLiteral("Firma"),
+                                      QStringLiteral("Profil"), FCompanyBr)
+                                .trimmed();
+    if (!profile.isEmpty())
+        FCompanyBr = profile;
     writeRegistryAlias();
 }
 

@@ -1,6 +1,8 @@
 #include "TfrmListeMain.h"
 
+#include "ColumnSwitches.h"
 #include "CompactToolButton.h"
+#include "CompanyProfiles.h"
 #include "CustomerNameBar.h"
 #include "MainWindowResources.h"
 #include "PageSettingsBuilder.h"
@@ -8,6 +10,7 @@
 #include "ShellAppearance.h"
 #include "TfrmHakkinda.h"
 #include "TfrmHesapMakinasi.h"
+#include "TfrmKolonAyar.h"
 #include "TfrmTusBilgi.h"
 #include "ToolBarHandle.h"
 #include "WorkArea.h"
@@ -120,6 +123,14 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
     m_firstShow.set(FirstShowSequence::Step::ApplyProgramSettings, [this] {
         if (m_session.hasDataModule() && m_session.hasUserObjects())
             applyProgramSettings();
+    });
+    m_firstShow.set(FirstShowSequence::Step::ResultGridLayout, [this] {
+        if (m_session.hasDataModule() && m_session.hasUserObjects())
+            GetGridValues();
+    });
+    m_firstShow.set(FirstShowSequence::Step::CompanyProfile, [this] {
+        if (m_session.hasUserObjects())
+            applyCompanyProfile();
     });
     m_firstShow.set(FirstShowSequence::Step::BrowserCacheCleaner,
                     [] { WebView::clearCacheOnFirstUse(); });
@@ -778,6 +789,30 @@ void TfrmListeMain::applyProgramSettings() {
         pgcWorkArea->bringInnerPageForward(QLatin1String(inner));
     btnSanalPos->setVisible(properties.SanalPos);
     emit pageSettingsApplied(m_pageSettings);
+}
+
+void TfrmListeMain::GetGridValues() {
+    const TProperties &properties = m_session.properties();
+    const ColumnSwitches::Values values =
+        ColumnSwitches::read(m_session.dataModule().dbSirket, m_session.user());
+    ColumnSwitches::apply(values, m_layoutTargets, properties);
+    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabKazanilanPuanlar"),
+                                     properties.PuanUygulamasi);
+}
+
+void TfrmListeMain::applyCompanyProfile() {
+    m_pageSettings.profile = CompanyProfiles::apply(m_session.properties().CompanyBr(),
+                                                    m_layoutTargets, m_session.user());
+    emit pageSettingsApplied(m_pageSettings);
+}
+
+void TfrmListeMain::showColumnSettings() {
+    TfrmKolonAyar window(m_session.dataModule().dbSirket, m_session.user(), m_session.properties(),
+                         this);
+    window.afterSave = [this] {
+        GetGridValues();
+    };
+    m_session.modalRunner().exec(window);
 }
 
 void TfrmListeMain::showAccountStateWarning() {

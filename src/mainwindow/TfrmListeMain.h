@@ -5,6 +5,7 @@
 #include "db/ProgramSettings.h"
 #include "db/TDataListeModul.h"
 #include "ui/ErrorHandler.h"
+#include "ui/LayoutTargets.h"
 #include "ui/PageSettings.h"
 
 #include <QHash>
@@ -87,6 +88,17 @@ public:
     QString updateDescriptionAddress() const;
     // F11: the footer banner shows or hides, while the footer is switched on.
     void toggleFooter();
+    // The grids and controls that the column switches and the company profile adjust; pages
+    // register theirs when they are built.
+    LayoutTargets &layoutTargets() { return m_layoutTargets; }
+    // Lays the grids out from the user's column switches; after login and after the column
+    // settings window saved.
+    void GetGridValues();
+    // Applies the company profile of FCompanyBr once after login, and hands its switches to
+    // the pages.
+    void applyCompanyProfile();
+    // "Alan Ayarları": the user's column settings window.
+    void showColumnSettings();
     // Hides the pages and buttons that a dealer terminal's permissions switch off.
     void applyTerminalPermissions(const TDataListeModul::TerminalPermissions &permissions);
     const ErrorHandler &errorHandler() const { return m_errorHandler; }
@@ -256,4 +268,5 @@ private:
     QHash<QToolButton *, QString> m_buttonPages;
     ProgramSettings::WindowEffects m_settingsEffects;
     PageSettings m_pageSettings;
+    LayoutTargets m_layoutTargets;
 };

@@ -179,6 +179,10 @@ UPDATE tb_carisabit SET cari_isim = 'YILDIRIM OTO YEDEK PARÇA LTD. ŞTİ.', car
     sifre1 = (SELECT ozet FROM demo_sifre WHERE sifre = '1234'),
     sifre2 = (SELECT ozet FROM demo_sifre WHERE sifre = '5678'), sifre3 = NULL, ONCE_ODEME = 0
 WHERE cari_kod = '120.01.001';
+-- The first dealer names its own selling price; the distributor locked the shelf code away.
+UPDATE tb_carisabit SET kl_sizin_fiyatiniz = 1, kl_baslik = 'SATIŞ FİYATINIZ', kl_carpan = 1.35,
+    kl_rafkodu = 2, kl_dovizfiat = 0, kl_doviztipi = 0
+WHERE cari_kod = '120.01.001';
 UPDATE tb_carisabit SET cari_isim = 'KAYA OTOMOTİV', cari_durumu = 'B', TERMINAL_ADEDI = 1,
     sifre2 = NULL, sifre3 = NULL, ONCE_ODEME = 0
 WHERE cari_kod = '120.01.002';
