@@ -1,5 +1,7 @@
 #include "DateFormat.h"
 
+#include "DisplayFormatTokens.h"
+
 #include <QStringView>
 
 namespace {
@@ -30,18 +32,6 @@ QString timeText(const QTime &time, bool withSeconds) {
         out += kTimeSeparator + padded(time.second(), 2);
     }
     return out;
-}
-
-bool isQuote(QChar c) {
-    return c == u'"' || c == u'\'';
-}
-
-bool isAsciiLetter(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-char16_t asciiUpper(char16_t c) {
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
 
 } // namespace
@@ -76,42 +66,17 @@ QString DateFormat::formatDateTime(const QString &format, const QDateTime &momen
     const QDate date = moment.date();
     const QTime time = moment.time();
     QString out;
-    char16_t lastLetter = 0; // upper case; "m" after "h" means minutes
-    const qsizetype n = format.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = format[i].unicode();
-        if (isQuote(QChar(c))) {
-            const qsizetype close = format.indexOf(QChar(c), i + 1);
-            const qsizetype end = close < 0 ? n : close;
-            out += QStringView(format).mid(i + 1, end - i - 1);
-            i = end + 1;
+    for (const DisplayFormatTokens::DateToken &token : DisplayFormatTokens::dateTokens(format)) {
+        if (token.kind == DisplayFormatTokens::DateToken::Kind::Literal) {
+            out += token.text; // ':' included: the time separator is ':' already
             continue;
         }
-        if (c == u'/') {
+        if (token.kind == DisplayFormatTokens::DateToken::Kind::DateSeparator) {
             out += kDateSeparator;
-            ++i;
             continue;
         }
-        if (!isAsciiLetter(c)) {
-            out += QChar(c); // ':' included: the time separator is ':' already
-            ++i;
-            continue;
-        }
-        char16_t letter = asciiUpper(c);
-        qsizetype count = 1;
-        while (i + count < n && asciiUpper(format[i + count].unicode()) == letter) {
-            ++count;
-        }
-        if (letter == u'C') {
-            count = 1; // each 'c' is a moment of its own
-        }
-        i += count;
-        if (letter == u'M' && lastLetter == u'H') {
-            letter = u'N';
-        }
-        lastLetter = letter;
-        switch (letter) {
+        const qsizetype count = token.count;
+        switch (token.letter) {
         case u'D':
             if (count <= 2) {
                 out += padded(date.day(), static_cast<int>(count));
@@ -159,7 +124,7 @@ QString DateFormat::formatDateTime(const QString &format, const QDateTime &momen
             out += shortDateTime(moment);
             break;
         default: // any other letter is text
-            out += QStringView(format).mid(i - count, count);
+            out += token.text;
             break;
         }
     }

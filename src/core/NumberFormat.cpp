@@ -1,5 +1,7 @@
 #include "NumberFormat.h"
 
+#include "DisplayFormatTokens.h"
+
 #include <QStringView>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -213,10 +215,6 @@ struct Section {
     }
 };
 
-bool isQuote(QChar c) {
-    return c == u'"' || c == u'\'';
-}
-
 Section parseSection(QStringView text) {
     Section s;
     bool inFraction = false;
@@ -224,7 +222,7 @@ Section parseSection(QStringView text) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (isQuote(c)) {
+        if (DisplayFormatTokens::isQuote(c)) {
             const qsizetype close = text.indexOf(c, i + 1);
             const qsizetype end = close < 0 ? n : close;
             s.add(Section::Kind::Literal, text.sliced(i + 1, end - i - 1));
@@ -271,34 +269,14 @@ Section parseSection(QStringView text) {
     return s;
 }
 
-// The sections of a format, split at ';' outside quotes; only the first three count.
+// The sections of a format; only the first three count.
 struct SectionTexts {
-    std::array<QStringView, 3> texts;
+    QList<QStringView> texts;
     int count = 0;
 
-    explicit SectionTexts(QStringView format) {
-        qsizetype start = 0;
-        QChar quote;
-        for (qsizetype i = 0; i < format.size() && count < 2; ++i) {
-            const QChar c = format[i];
-            if (!quote.isNull()) {
-                if (c == quote) {
-                    quote = QChar();
-                }
-            } else if (isQuote(c)) {
-                quote = c;
-            } else if (c == u';') {
-                texts[static_cast<size_t>(count++)] = format.sliced(start, i - start);
-                start = i + 1;
-            }
-        }
-        QStringView last = format.sliced(start);
-        if (count == 2) { // a fourth section is ignored
-            last = SectionTexts(last).texts[0];
-        }
-        texts[static_cast<size_t>(count++)] = last;
-    }
-    QStringView operator[](int index) const { return texts[static_cast<size_t>(index)]; }
+    explicit SectionTexts(QStringView format)
+        : texts(DisplayFormatTokens::numberSections(format)), count(int(texts.size())) {}
+    QStringView operator[](int index) const { return texts[index]; }
 };
 
 // The magnitude rounded the way the section shows it.

@@ -1,5 +1,7 @@
 #include "ExcelNumberFormat.h"
 
+#include "core/DisplayFormatTokens.h"
+
 #include <QList>
 #include <QStringView>
 
@@ -9,10 +11,6 @@ const QString kShortDate = QStringLiteral("dd.mm.yyyy");
 const QString kLongTime = QStringLiteral("hh:mm:ss");
 // Excel shows day and month names in the language of this locale id: Turkish.
 const QString kTurkishNames = QStringLiteral("[$-41F]");
-
-bool isQuote(QChar c) {
-    return c == u'"' || c == u'\'';
-}
 
 // Collects an Excel code: codes go in as they are; literal text is held back and written so
 // that Excel shows it as text, quoted unless Excel shows the character as itself anyway.
@@ -73,30 +71,6 @@ constexpr QStringView kNumberPlain = u"$-+():!^&~{}<>= ";
 constexpr QStringView kDatePlain = u"$-+():!^&~{}<>= .,";
 
 // The sections of a number format split at ';' outside quotes; the lists read three at most.
-QList<QStringView> numberSections(QStringView format) {
-    QList<QStringView> sections;
-    qsizetype start = 0;
-    QChar quote;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format[i];
-        if (!quote.isNull()) {
-            if (c == quote) {
-                quote = QChar();
-            }
-        } else if (isQuote(c)) {
-            quote = c;
-        } else if (c == u';') {
-            sections.append(format.sliced(start, i - start));
-            start = i + 1;
-            if (sections.size() == 3) {
-                return sections;
-            }
-        }
-    }
-    sections.append(format.sliced(start));
-    return sections;
-}
-
 // What a number section holds, read in one pass before it is written in a second.
 struct SectionShape {
     int intPlaceholders = 0;
@@ -115,7 +89,7 @@ template <typename Visit> void walkSection(QStringView text, Visit &&visit) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (isQuote(c)) {
+        if (DisplayFormatTokens::isQuote(c)) {
             const qsizetype close = text.indexOf(c, i + 1);
             const qsizetype end = close < 0 ? n : close;
             visit.literal(text.sliced(i + 1, end - i - 1));
@@ -222,21 +196,13 @@ QString numberSection(QStringView text) {
     return writer.out.take();
 }
 
-bool isAsciiLetter(char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-char16_t asciiUpper(char16_t c) {
-    return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
-}
-
 } // namespace
 
 QString ExcelNumberFormat::fromNumberFormat(const QString &displayFormat) {
     if (displayFormat.isEmpty()) {
         return general();
     }
-    const QList<QStringView> sections = numberSections(displayFormat);
+    const QList<QStringView> sections = DisplayFormatTokens::numberSections(displayFormat);
     const QString positive = numberSection(sections[0]);
     const bool hasNegative = sections.size() >= 2 && !sections[1].isEmpty();
     const bool hasZero = sections.size() >= 3 && !sections[2].isEmpty();
@@ -259,43 +225,18 @@ QString ExcelNumberFormat::fromDateFormat(const QString &displayFormat, bool wit
     }
     ExcelCode out(kDatePlain);
     bool names = false;
-    char16_t lastLetter = 0;
-    const qsizetype n = displayFormat.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = displayFormat[i].unicode();
-        if (isQuote(QChar(c))) {
-            const qsizetype close = displayFormat.indexOf(QChar(c), i + 1);
-            const qsizetype end = close < 0 ? n : close;
-            out.literal(QStringView(displayFormat).sliced(i + 1, end - i - 1));
-            i = end + 1;
+    for (const DisplayFormatTokens::DateToken &token :
+         DisplayFormatTokens::dateTokens(displayFormat)) {
+        if (token.kind == DisplayFormatTokens::DateToken::Kind::Literal) {
+            out.literal(token.text);
             continue;
         }
-        if (c == u'/') {
+        if (token.kind == DisplayFormatTokens::DateToken::Kind::DateSeparator) {
             out.literal(u".");
-            ++i;
             continue;
         }
-        if (!isAsciiLetter(c)) {
-            out.literal(QStringView(displayFormat).sliced(i, 1));
-            ++i;
-            continue;
-        }
-        char16_t letter = asciiUpper(c);
-        qsizetype count = 1;
-        while (i + count < n && asciiUpper(displayFormat[i + count].unicode()) == letter) {
-            ++count;
-        }
-        if (letter == u'C') {
-            count = 1;
-        }
-        i += count;
-        // As in the lists, "m" right after an hour means minutes.
-        if (letter == u'M' && lastLetter == u'H') {
-            letter = u'N';
-        }
-        lastLetter = letter;
-        switch (letter) {
+        const qsizetype count = token.count;
+        switch (token.letter) {
         case u'D':
             if (count <= 4) {
                 out.code(QString(count, u'd'));
@@ -336,7 +277,7 @@ QString ExcelNumberFormat::fromDateFormat(const QString &displayFormat, bool wit
             out.code(kShortDate + u' ' + kLongTime);
             break;
         default:
-            out.literal(QStringView(displayFormat).sliced(i - count, count));
+            out.literal(token.text);
             break;
         }
     }
