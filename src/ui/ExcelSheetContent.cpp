@@ -13,7 +13,9 @@ constexpr int kDefaultColumnWidth = 64;
 constexpr int kMaxIndent = 15;
 constexpr double kMillisecondsPerDay = 86400000.0;
 
-bool isNumberType(int typeId) {
+} // namespace
+
+bool ExcelSheetContent::isNumberType(int typeId) {
     switch (typeId) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -32,6 +34,8 @@ bool isNumberType(int typeId) {
         return false;
     }
 }
+
+namespace {
 
 bool isDateKind(const ExportColumn *column) {
     return column && (column->kind == ExportColumn::Kind::Date ||

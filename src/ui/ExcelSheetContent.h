@@ -53,6 +53,8 @@ public:
     // Excel's serial number of a moment (days since 30.12.1899, with the 29.02.1900 that Excel
     // counts); none before 01.01.1900 or after 31.12.9999, which Excel cannot show.
     static std::optional<double> serialDate(const QDate &date, const QTime &time = QTime(0, 0));
+    // True for the value types a cell writes as a number.
+    static bool isNumberType(int typeId);
 
 private:
     void fillValue(ExcelCell &cell, const QVariant &value, const ExportColumn *column,

@@ -1,22 +1,9 @@
 #include "RowSetExportSheet.h"
 
+#include "ExcelSheetContent.h"
 #include "db/DateText.h"
 
 namespace {
-
-bool isNumber(const QVariant &value) {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The kind a field's values share; text when they differ. The embedded database keeps its
 // dates as text in one fixed form, so a field whose every value reads as a moment is a date.
@@ -32,7 +19,7 @@ ExportColumn::Kind kindOf(const QList<QVariantList> &rows, int field) {
             continue;
         }
         any = true;
-        numbers = numbers && isNumber(value);
+        numbers = numbers && ExcelSheetContent::isNumberType(value.typeId());
         booleans = booleans && value.typeId() == QMetaType::Bool;
         QDateTime moment;
         if (value.typeId() == QMetaType::QDate) {
