@@ -716,6 +716,7 @@ void TfrmListeMain::MusteriYukle(const QString &cariKod) {
     setStatusPanel(2, QStringLiteral("Terminal No: ") + QString::number(user.TerninalNo));
     setStatusPanel(3, QStringLiteral("K1 : ") + user.KosulKodu);
     setStatusPanel(4, QStringLiteral("Tel: ") + user.CariTel);
+    emit customerLoaded(cariKod);
 }
 
 void TfrmListeMain::chooseRepresentativeCustomer() {

@@ -223,6 +223,9 @@ signals:
     void watchListCheckRequested();
     void averageDueRequested();
     void popupAlertClicked();
+    // A customer was loaded into the logged-in user (after login, or a representative's
+    // change of customer); the pages that show the customer's data refresh.
+    void customerLoaded(const QString &cariKod);
     // The settings for the pages are known (grid colours at creation, the rest after login).
     void pageSettingsApplied(const PageSettings &settings);
     // A step of the top banners, the footer banner and the ticker: on each tick of their
