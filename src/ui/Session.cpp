@@ -27,6 +27,8 @@ void Session::freeSettings() {
 void Session::createUserObjects() {
     if (!m_user)
         m_user = std::make_unique<TProgramUser>();
+    if (!m_stokBilgi)
+        m_stokBilgi = std::make_unique<TStokBilgi>();
     if (!m_ayar)
         m_ayar = std::make_unique<TAyar>();
     if (m_dataModule)
@@ -37,6 +39,7 @@ void Session::freeUserObjects() {
     if (m_dataModule)
         m_dataModule->setUser(nullptr);
     m_user.reset();
+    m_stokBilgi.reset();
     m_ayar.reset();
 }
 

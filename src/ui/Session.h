@@ -4,6 +4,7 @@
 #include "core/TAyar.h"
 #include "db/TDataListeModul.h"
 #include "db/TProgramUser.h"
+#include "db/TStokBilgi.h"
 
 #include <QString>
 #include <memory>
@@ -48,6 +49,8 @@ public:
     TProgramUser &user() const { return *m_user; }
     // The program settings loaded from the server after login.
     TAyar &ayar() const { return *m_ayar; }
+    // The product being put into the basket or changed in it.
+    TStokBilgi &stokBilgi() const { return *m_stokBilgi; }
 
     // The data module with the database connections and the service link, created right after
     // the main window; `provider` is the embedded database's server side when the database is
@@ -76,5 +79,6 @@ private:
     std::unique_ptr<TProperties> m_properties;
     std::unique_ptr<TProgramUser> m_user;
     std::unique_ptr<TAyar> m_ayar;
+    std::unique_ptr<TStokBilgi> m_stokBilgi;
     std::unique_ptr<TDataListeModul> m_dataModule;
 };
