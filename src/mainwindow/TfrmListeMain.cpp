@@ -19,6 +19,7 @@
 #include "core/IniAccess.h"
 #include "core/TProperties.h"
 #include "core/Utilities.h"
+#include "db/OverdueWarning.h"
 #include "db/RepresentativeContact.h"
 #include "db/RoleSwitches.h"
 #include "ui/ErrorReport.h"
@@ -131,6 +132,11 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
     m_firstShow.set(FirstShowSequence::Step::CompanyProfile, [this] {
         if (m_session.hasUserObjects())
             applyCompanyProfile();
+    });
+    m_firstShow.set(FirstShowSequence::Step::OverdueWarningAndSecondPos, [this] {
+        if (m_session.hasDataModule() && m_session.hasUserObjects())
+            db::OverdueWarning::check(m_session.dataModule().dbSirket, m_session.properties(),
+                                      m_session.user(), m_session.dialogs());
     });
     m_firstShow.set(FirstShowSequence::Step::BrowserCacheCleaner,
                     [] { WebView::clearCacheOnFirstUse(); });

@@ -25,6 +25,18 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace {
+
+// The messages but the overdue-debt warning, which depends on the demo's payment history.
+QStringList withoutOverdueWarning(QStringList texts) {
+    texts.removeIf([](const QString &text) {
+        return text.startsWith("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ");
+    });
+    return texts;
+}
+
+} // namespace
+
 // The whole way from the start of the program to a window ready for work, as the program puts
 // itself together: the login window answered like a user, the representative's customer
 // choice, and every first-show step on a copy of the demo company database.
@@ -130,7 +142,11 @@ void TestFirstShow::dealerReachesAWorkingWindow() {
     QVERIFY(m_session->loggedIn);
     QCOMPARE(window.firstShow().ranSteps(), FirstShowSequence::allSteps());
     QCOMPARE(m_windowsShown, QStringList{"TfrmGirisEkrani"});
-    QVERIFY(m_dialogs.messages().isEmpty());
+    // The demo dealer owes more than the settings' lower limit for over 30 days.
+    QCOMPARE(m_dialogs.messages().size(), 1);
+    QVERIFY(m_dialogs.texts().first().startsWith("Vadesi Geçmiş Ödenmeyen Borç Tutarınız "));
+    QVERIFY(m_dialogs.texts().first().endsWith(" TL Dir. Lütfen en kısa sürede ödeme yapınız."));
+    QCOMPARE(m_dialogs.messages().first().kind, int(Dialogs::Dikkat));
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora B2B Sipariş"));
     QCOMPARE(window.customerName(), QStringLiteral("YILDIRIM OTO YEDEK PARÇA LTD. ŞTİ."));
@@ -157,11 +173,11 @@ void TestFirstShow::lockedDealerIsTold() {
     start({"120.01.002", "1234", 1});
     TfrmListeMain &window = m_program->mainWindow();
     QVERIFY(window.isVisible());
-    QCOMPARE(m_dialogs.messages().size(), 1);
-    QCOMPARE(m_dialogs.messages().first().text,
-             QStringLiteral("Hesabınız fatura işlemlerine kilitlidir. Sipariş için muhasebe "
-                            "birimimizle görüşünüz."));
-    QCOMPARE(m_dialogs.messages().first().kind, int(Dialogs::Dikkat));
+    // The overdue warning first, then the lock.
+    const QStringList texts = withoutOverdueWarning(m_dialogs.texts());
+    QCOMPARE(texts, QStringList{"Hesabınız fatura işlemlerine kilitlidir. Sipariş için muhasebe "
+                                "birimimizle görüşünüz."});
+    QCOMPARE(m_dialogs.messages().last().kind, int(Dialogs::Dikkat));
 }
 
 void TestFirstShow::representativePicksACustomer() {
@@ -172,7 +188,8 @@ void TestFirstShow::representativePicksACustomer() {
     QCOMPARE(m_session->user().CariKodu, QStringLiteral("120.01.003"));
     QCOMPARE(window.statusPanelText(0), QStringLiteral("Cari Kodu : 120.01.003"));
     // The customer picked is locked for everything.
-    QCOMPARE(m_dialogs.texts(), QStringList{"Müşteri Tüm işlemlere Kilitli"});
+    QCOMPARE(withoutOverdueWarning(m_dialogs.texts()),
+             QStringList{"Müşteri Tüm işlemlere Kilitli"});
     QVERIFY(window.btnPlasiyer->isVisibleTo(&window));
     QVERIFY(!window.btnSatisDestek->isVisibleTo(&window));
     QVERIFY(window.btnMusteriBilgileri->isVisibleTo(&window));
@@ -212,7 +229,7 @@ void TestFirstShow::otherVersionOnTheServerEndsTheRun() {
     TfrmListeMain &window = m_program->mainWindow();
     QVERIFY(!window.isVisible());
     QVERIFY(!m_session->loggedIn);
-    QCOMPARE(m_dialogs.texts(), QStringList{"Güncelleme başarısız.."});
+    QCOMPARE(withoutOverdueWarning(m_dialogs.texts()), QStringList{"Güncelleme başarısız.."});
     QCOMPARE(window.firstShow().ranSteps().last(), FirstShowSequence::Step::VersionCheck);
 }
 
