@@ -1,0 +1,55 @@
+#include "KatalogPage.h"
+
+#include "db/Query.h"
+#include "ui/DataGrid.h"
+#include "ui/Session.h"
+#include "ui/WebView.h"
+
+#include <QHBoxLayout>
+#include <QSplitter>
+
+KatalogPage::KatalogPage(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
+    setObjectName(QStringLiteral("pnlKataloglar"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    layout->addWidget(m_splitter);
+
+    view_kataloglar = new DataGrid(m_splitter);
+    view_kataloglar->setObjectName(QStringLiteral("view_kataloglar"));
+    GridColumn address = GridColumn::text(QStringLiteral("katalogadres"), QStringLiteral("Adres"),
+                                          QStringLiteral("katalogadres"));
+    address.visible = false;
+    view_kataloglar->setColumns(
+        {GridColumn::text(QStringLiteral("katalogisim"), QStringLiteral("Katalog Adresleri"),
+                          QStringLiteral("katalogisim"), 200),
+         address});
+    WebBrowserKatalog = new WebView(m_splitter);
+    WebBrowserKatalog->setObjectName(QStringLiteral("WebBrowserKatalog"));
+    m_splitter->addWidget(view_kataloglar);
+    m_splitter->addWidget(WebBrowserKatalog);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({230, 800});
+
+    connect(view_kataloglar, &DataGrid::cellDoubleClicked, this,
+            &KatalogPage::view_kataloglarDblClick);
+}
+
+void KatalogPage::actKatalogExecute() {
+    db::Query qryKatalog(m_session.dataModule().dbSirket, QLatin1String(kCatalogueStatement));
+    view_kataloglar->setRows(qryKatalog.open());
+}
+
+void KatalogPage::btnKatalogClick() {
+    emit showRequested();
+    actKatalogExecute();
+}
+
+void KatalogPage::view_kataloglarDblClick() {
+    const int row = view_kataloglar->currentRow();
+    if (row < 0)
+        return;
+    db::RowSet rows = view_kataloglar->rows();
+    rows.seek(row);
+    WebBrowserKatalog->navigate(rows.text(QStringLiteral("katalogadres")));
+}

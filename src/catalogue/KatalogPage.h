@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class DataGrid;
+class QSplitter;
+class Session;
+class WebView;
+
+// "Kataloglar": the distributor's outside catalogues, each opened in the page's own browser.
+class KatalogPage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kCatalogueStatement = "EXEC ap_KatalogListesi";
+
+    explicit KatalogPage(Session &session, QWidget *parent = nullptr);
+
+    // Reads the list of catalogues again.
+    void actKatalogExecute();
+    // The tool button "Kataloglar": asks for the page to be shown, then reads the list.
+    void btnKatalogClick();
+    // Opens the focused catalogue's address in the page's browser; nothing without a row.
+    void view_kataloglarDblClick();
+
+    DataGrid *view_kataloglar;
+    WebView *WebBrowserKatalog;
+
+signals:
+    // The main window brings the page forward.
+    void showRequested();
+
+private:
+    Session &m_session;
+    QSplitter *m_splitter;
+};
