@@ -1,9 +1,13 @@
 #include "ProgramAssembly.h"
 
+#include "ProgramWorkbench.h"
+#include "catalogue/KatalogPage.h"
+#include "catalogue/OemNumbersPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "mainwindow/TfrmListeMain.h"
+#include "mainwindow/WorkArea.h"
 #include "startup/LoginSteps.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
@@ -30,12 +34,31 @@ ProgramAssembly::ProgramAssembly(Session &session, Options options)
     m_background = std::make_unique<TFormArkaplan>();
     if (!m_options.login.waitWindow)
         m_options.login.waitWindow = m_preloader.get();
+    m_workbench = std::make_unique<ProgramWorkbench>(session, *m_mainWindow);
+    createPages();
     wireFirstShow();
 }
 
 ProgramAssembly::~ProgramAssembly() {
     // The main window's close sequence still reaches the data module and the wait window.
     m_mainWindow.reset();
+}
+
+void ProgramAssembly::createPages() {
+    TfrmListeMain &window = *m_mainWindow;
+    m_katalogPage = new KatalogPage(m_session);
+    window.setPageContent(QStringLiteral("tabKatalog"), m_katalogPage);
+    // Each showing of the catalogue page reads the list again.
+    QObject::connect(window.workArea(), &WorkArea::pageShown, m_katalogPage,
+                     [this](const QString &name) {
+                         if (name == QStringLiteral("tabKatalog") && m_session.loggedIn)
+                             m_katalogPage->actKatalogExecute();
+                     });
+    QObject::connect(m_katalogPage, &KatalogPage::showRequested, &window,
+                     [&window] { window.showPage(QStringLiteral("tabKatalog")); });
+
+    m_oemPage = new OemNumbersPage(m_session);
+    window.setPageContent(QStringLiteral("tabOemNumaralari"), m_oemPage);
 }
 
 void ProgramAssembly::wireFirstShow() {

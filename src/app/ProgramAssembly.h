@@ -4,6 +4,9 @@
 
 #include <memory>
 
+class KatalogPage;
+class OemNumbersPage;
+class ProgramWorkbench;
 class Session;
 class TFormArkaplan;
 class TfrmListeMain;
@@ -28,13 +31,21 @@ public:
 
     TfrmListeMain &mainWindow() const { return *m_mainWindow; }
     TfrmPreloader &waitWindow() const { return *m_preloader; }
+    ProgramWorkbench &workbench() const { return *m_workbench; }
+    KatalogPage *katalogPage() const { return m_katalogPage; }
+    OemNumbersPage *oemPage() const { return m_oemPage; }
 
 private:
     void wireFirstShow();
+    // The work areas' pages in the main window's places.
+    void createPages();
 
     Session &m_session;
     Options m_options;
     std::unique_ptr<TfrmListeMain> m_mainWindow;
     std::unique_ptr<TfrmPreloader> m_preloader;
     std::unique_ptr<TFormArkaplan> m_background;
+    std::unique_ptr<ProgramWorkbench> m_workbench;
+    KatalogPage *m_katalogPage = nullptr; // owned by its page
+    OemNumbersPage *m_oemPage = nullptr;
 };

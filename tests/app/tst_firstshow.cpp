@@ -2,6 +2,7 @@
 #include "MemoryCredentialStore.h"
 #include "ScriptedDialogs.h"
 #include "app/ProgramAssembly.h"
+#include "catalogue/KatalogPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/IniAccess.h"
 #include "core/TProperties.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/TfrmListeMain.h"
 #include "startup/TfrmGirisEkrani.h"
 #include "ui/ModalRunner.h"
+#include "ui/DataGrid.h"
 #include "ui/RowSetModel.h"
 #include "ui/Session.h"
 #include "ui/TBaseRehberForm.h"
@@ -162,6 +164,11 @@ void TestFirstShow::dealerReachesAWorkingWindow() {
     QVERIFY(!window.pageSettings().cepColumn);
     QVERIFY(window.tmrBanner->isActive());
     QVERIFY(!window.tmrSiparisOnay->isActive());
+
+    // The catalogue page reads its list each time its button shows it.
+    window.btnKataloglar->click();
+    QCOMPARE(window.currentPageName(), QStringLiteral("tabKatalog"));
+    QCOMPARE(m_program->katalogPage()->view_kataloglar->rowCount(), 5);
 
     // Closing now asks first.
     m_dialogs.answer(false);
