@@ -1,4 +1,4 @@
-#include "DemoDatabaseCopy.h"
+#include "DemoSession.h"
 #include "ScriptedDialogs.h"
 #include "catalogue/KatalogPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
@@ -38,23 +38,17 @@ private:
     QList<QPair<QString, QString>> activeCatalogues();
     void doubleClickRow(int row);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<DemoSession> m_demo;
+    Session *m_session = nullptr;
     std::unique_ptr<KatalogPage> m_page;
 };
 
 void TestKatalogPage::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString path = DemoDatabaseCopy::into(m_dir->path());
     m_dialogs.clear();
-    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    m_session->createSettings();
-    m_session->createUserObjects();
-    m_session->createDataModule(EmbeddedCompanyDatabase::provider());
-    database().setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-    database().open();
+    m_demo = std::make_unique<DemoSession>(m_dialogs, m_modalRunner);
+    m_session = &m_demo->session();
     // Nothing leaves the machine: every catalogue points at a closed local port.
     exec(QStringLiteral("UPDATE TB_KATALOG SET katalogadres = "
                         "'http://127.0.0.1:9/katalog/' || INCKEYNO"));
@@ -64,8 +58,8 @@ void TestKatalogPage::init() {
 
 void TestKatalogPage::cleanup() {
     m_page.reset();
-    m_session.reset();
-    m_dir.reset();
+    m_demo.reset();
+    m_session = nullptr;
     QVERIFY(m_dialogs.messages().isEmpty());
 }
 

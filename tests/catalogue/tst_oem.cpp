@@ -1,4 +1,4 @@
-#include "DemoDatabaseCopy.h"
+#include "DemoSession.h"
 #include "ScriptedDialogs.h"
 #include "catalogue/OemNumbersPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
@@ -42,10 +42,10 @@ private:
     QStringList oemNumbersOf(const QString &code);
     QStringList shownNumbers() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<DemoSession> m_demo;
+    Session *m_session = nullptr;
     std::unique_ptr<QTabWidget> m_tabs;
     DataGrid *m_result = nullptr;
     OemNumbersPage *m_page = nullptr;
@@ -53,15 +53,9 @@ private:
 };
 
 void TestOem::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString path = DemoDatabaseCopy::into(m_dir->path());
     m_dialogs.clear();
-    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    m_session->createSettings();
-    m_session->createUserObjects();
-    m_session->createDataModule(EmbeddedCompanyDatabase::provider());
-    database().setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-    database().open();
+    m_demo = std::make_unique<DemoSession>(m_dialogs, m_modalRunner);
+    m_session = &m_demo->session();
 
     // The search page's result area: the result list and the OEM page beside it.
     m_tabs = std::make_unique<QTabWidget>();
@@ -79,8 +73,8 @@ void TestOem::init() {
 void TestOem::cleanup() {
     m_tabs.reset();
     m_list.reset();
-    m_session.reset();
-    m_dir.reset();
+    m_demo.reset();
+    m_session = nullptr;
     QVERIFY(m_dialogs.messages().isEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "DemoDatabaseCopy.h"
+#include "DemoSession.h"
 #include "ScriptedDialogs.h"
 #include "catalogue/TfrmResim.h"
 #include "catalogue/TfrmResimFrame.h"
@@ -56,10 +56,10 @@ private:
     // Three demo products with one, two and three documents, as a grid shows them.
     void fillListWithDemoProducts(DataGrid &grid, QList<int> &documents);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<DemoSession> m_demo;
+    Session *m_session = nullptr;
 };
 
 namespace {
@@ -103,21 +103,15 @@ QString sizeText(const QImage &picture) {
 } // namespace
 
 void TestPicture::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString path = DemoDatabaseCopy::into(m_dir->path());
     m_dialogs.clear();
-    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    m_session->createSettings();
-    m_session->createUserObjects();
-    m_session->createDataModule(EmbeddedCompanyDatabase::provider());
-    database().setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-    database().open();
+    m_demo = std::make_unique<DemoSession>(m_dialogs, m_modalRunner);
+    m_session = &m_demo->session();
 }
 
 void TestPicture::cleanup() {
     m_modalRunner.setInterceptor({});
-    m_session.reset();
-    m_dir.reset();
+    m_demo.reset();
+    m_session = nullptr;
     QVERIFY(m_dialogs.messages().isEmpty());
 }
 

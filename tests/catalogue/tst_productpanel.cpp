@@ -1,4 +1,4 @@
-#include "DemoDatabaseCopy.h"
+#include "DemoSession.h"
 #include "ScriptedDialogs.h"
 #include "catalogue/ProductInfoPanel.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
@@ -93,25 +93,19 @@ private:
     db::RowSet searchResult();
     QString noteOf(const QString &code);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<DemoSession> m_demo;
+    Session *m_session = nullptr;
     std::unique_ptr<QWidget> m_page;
     ProductInfoPanel *m_panel = nullptr;
     DataGrid *m_grid = nullptr;
 };
 
 void TestProductPanel::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString path = DemoDatabaseCopy::into(m_dir->path());
     m_dialogs.clear();
-    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    m_session->createSettings();
-    m_session->createUserObjects();
-    m_session->createDataModule(EmbeddedCompanyDatabase::provider());
-    database().setConnectionString(QStringLiteral("Data Source=sqlite:") + path);
-    database().open();
+    m_demo = std::make_unique<DemoSession>(m_dialogs, m_modalRunner);
+    m_session = &m_demo->session();
 
     // The search page: its result grid, with the panel following the focused row.
     m_page = std::make_unique<QWidget>();
@@ -126,8 +120,8 @@ void TestProductPanel::init() {
 
 void TestProductPanel::cleanup() {
     m_page.reset();
-    m_session.reset();
-    m_dir.reset();
+    m_demo.reset();
+    m_session = nullptr;
     QGuiApplication::clipboard()->clear();
     QVERIFY(m_dialogs.messages().isEmpty());
 }

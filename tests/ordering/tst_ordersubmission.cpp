@@ -1,4 +1,4 @@
-#include "DemoDatabaseCopy.h"
+#include "DemoSession.h"
 #include "ScriptedDialogs.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/TProperties.h"
@@ -42,28 +42,22 @@ private:
     void loginAsDealer(const QString &code);
     OrderSubmission::Outcome send(double total, const QString &note = "Acil");
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<DemoSession> m_demo;
+    Session *m_session = nullptr;
     OrderSubmission::Basket m_basket;
     QStringList m_events;
     QString m_paymentAddress;
 };
 
 void TestOrderSubmission::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString database = DemoDatabaseCopy::into(m_dir->path());
     m_dialogs.clear();
     m_events.clear();
     m_paymentAddress.clear();
-    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    m_session->createSettings();
-    m_session->createUserObjects();
-    m_session->createDataModule(EmbeddedCompanyDatabase::provider());
-    db::Connection &connection = m_session->dataModule().dbSirket;
-    connection.setConnectionString("Data Source=sqlite:" + database);
-    connection.open();
+    m_demo = std::make_unique<DemoSession>(m_dialogs, m_modalRunner);
+    m_session = &m_demo->session();
+    db::Connection &connection = m_demo->connection();
     ProgramSettings::load(connection, m_session->properties(), m_session->ayar());
     // The warning about overdue debt is tested on its own.
     m_session->properties().Vade_UyariSistemi = false;
@@ -82,7 +76,8 @@ void TestOrderSubmission::init() {
 void TestOrderSubmission::cleanup() {
     QVERIFY(!m_dialogs.hadUnexpectedQuestion());
     m_modalRunner.setInterceptor({});
-    m_session.reset();
+    m_demo.reset();
+    m_session = nullptr;
 }
 
 void TestOrderSubmission::exec(const QString &statement) {
