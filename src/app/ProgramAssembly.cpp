@@ -4,13 +4,18 @@
 #include "catalogue/KatalogPage.h"
 #include "catalogue/OemNumbersPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
+#include "core/Dialogs.h"
 #include "core/TProperties.h"
+#include "db/OverdueWarning.h"
 #include "db/TDataListeModul.h"
 #include "mainwindow/TfrmListeMain.h"
 #include "mainwindow/WorkArea.h"
+#include "ordering/BasketPage.h"
 #include "startup/LoginSteps.h"
+#include "ui/DataGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
+#include "ui/StockGridDressing.h"
 #include "ui/TFormArkaplan.h"
 #include "ui/TfrmPreloader.h"
 
@@ -20,6 +25,13 @@ ProgramAssembly::ProgramAssembly(Session &session, Options options)
     hooks.closeWaitWindow = [this] {
         if (m_preloader)
             m_preloader->hideNow();
+    };
+    // The basket answers the exit question; it is built right after the window.
+    hooks.sepetDoluMu = [this] {
+        return m_basketPage && m_basketPage->SepetDoluMu();
+    };
+    hooks.openBasket = [this] {
+        m_mainWindow->showPage(QStringLiteral("tabSepet"));
     };
     if (m_options.unattended)
         hooks.showErrorWindow = [](const ErrorInfo &) {
@@ -59,6 +71,88 @@ void ProgramAssembly::createPages() {
 
     m_oemPage = new OemNumbersPage(m_session);
     window.setPageContent(QStringLiteral("tabOemNumaralari"), m_oemPage);
+
+    createBasketPage();
+}
+
+StockHints::Context ProgramAssembly::hintContext() const {
+    TfrmListeMain &window = *m_mainWindow;
+    return StockHints::Context{
+        m_session.dataModule().dbSirket,
+        m_session.user(),
+        m_session.properties(),
+        window.pageSettings(),
+        m_session.dialogs(),
+        [&window](std::exception_ptr error) {
+            window.ApplicationException(
+                ErrorInfo::fromException(error, QStringLiteral("TfrmListeMain")));
+        },
+        {},
+    };
+}
+
+void ProgramAssembly::createBasketPage() {
+    TfrmListeMain &window = *m_mainWindow;
+    BasketPage::Hooks hooks;
+    hooks.loadCustomer = [&window](const QString &code) {
+        window.MusteriYukle(code);
+    };
+    hooks.overdueDebtWarning = [this] {
+        db::OverdueWarning::check(m_session.dataModule().dbSirket, m_session.properties(),
+                                  m_session.user(), m_session.dialogs());
+    };
+    m_basketPage = new BasketPage(m_session, *m_workbench, hooks);
+    window.setPageContent(QStringLiteral("tabSepet"), m_basketPage);
+    StockGridDressing::dressBasketGrid(*m_basketPage->grdSepet, hintContext());
+    m_basketPage->registerLayoutTargets(window.layoutTargets());
+    m_basketPage->orderLineEntry().setLayoutTargets(&window.layoutTargets());
+    QObject::connect(&window, &TfrmListeMain::pageSettingsApplied, m_basketPage,
+                     &BasketPage::applySettings);
+    QObject::connect(&window, &TfrmListeMain::customerLoaded, m_basketPage,
+                     &BasketPage::customerChanged);
+    QObject::connect(window.actPlasiyerAcikSepet, &QAction::triggered, m_basketPage,
+                     &BasketPage::ackSepetSecimExecute);
+    QObject::connect(window.actTumPlasiyerAcikSepet, &QAction::triggered, m_basketPage,
+                     &BasketPage::ackTumSepetSecimExecute);
+    QObject::connect(window.actMusteriAcikSepet, &QAction::triggered, m_basketPage,
+                     &BasketPage::ackMusteriSepetSecimExecute);
+    QObject::connect(window.actMusteriDegistir, &QAction::triggered, m_basketPage,
+                     &BasketPage::ackCariSecimExecute);
+    QObject::connect(m_basketPage, &BasketPage::actHemenSiparisRequested, m_basketPage,
+                     [this] { sendOrder(); });
+    m_workbench->orderEntry = [this](const QString &code, const QString &origin) {
+        m_basketPage->orderLineEntry().SiparisEkleAc(code, origin);
+    };
+}
+
+OrderSubmission::Outcome ProgramAssembly::sendOrder() {
+    TfrmListeMain &window = *m_mainWindow;
+    OrderSubmission::Hooks hooks;
+    hooks.reloadCustomer = [this, &window] {
+        window.MusteriYukle(m_session.user().CariKodu);
+    };
+    hooks.basket = [this] {
+        OrderSubmission::Basket basket;
+        basket.genelToplam = m_basketPage->genelToplam();
+        basket.tumu = m_basketPage->tumSepet();
+        basket.siparisNot = m_basketPage->siparisNotu();
+        if (const PageSettings::ShippingLocation *location = m_basketPage->sevkiyatYeri())
+            basket.sevkiyatYeri = *location;
+        basket.hasRows = m_basketPage->isOpen() && m_basketPage->hasRows();
+        return basket;
+    };
+    hooks.askOrderInfo = [this, &window] {
+        return OrderSubmission::SiparisBilgiAl(m_session, &window);
+    };
+    // Until the payment page is built, the payment address opens in the system's browser.
+    hooks.showPaymentPage = [this](const QString &address) {
+        m_session.dialogs().openUrl(address);
+    };
+    hooks.afterOrder = [this] {
+        m_basketPage->clearSiparisNotu();
+        m_basketPage->actSepetOpen();
+    };
+    return OrderSubmission(m_session, hooks).actHemenSiparis();
 }
 
 void ProgramAssembly::wireFirstShow() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ordering/OrderSubmission.h"
 #include "startup/LoginServices.h"
+#include "ui/StockHints.h"
 
 #include <memory>
 
+class BasketPage;
 class KatalogPage;
 class OemNumbersPage;
 class ProgramWorkbench;
@@ -34,11 +37,17 @@ public:
     ProgramWorkbench &workbench() const { return *m_workbench; }
     KatalogPage *katalogPage() const { return m_katalogPage; }
     OemNumbersPage *oemPage() const { return m_oemPage; }
+    BasketPage *basketPage() const { return m_basketPage; }
+    // "Sipariş Gönder" of the basket page.
+    OrderSubmission::Outcome sendOrder();
 
 private:
     void wireFirstShow();
     // The work areas' pages in the main window's places.
     void createPages();
+    void createBasketPage();
+    // What the product grids' hints and colours read, as it stands when they are drawn.
+    StockHints::Context hintContext() const;
 
     Session &m_session;
     Options m_options;
@@ -48,4 +57,5 @@ private:
     std::unique_ptr<ProgramWorkbench> m_workbench;
     KatalogPage *m_katalogPage = nullptr; // owned by its page
     OemNumbersPage *m_oemPage = nullptr;
+    BasketPage *m_basketPage = nullptr;
 };

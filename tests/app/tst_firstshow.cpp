@@ -12,9 +12,10 @@
 #include "db/TDataListeModul.h"
 #include "mainwindow/RepresentativeCard.h"
 #include "mainwindow/TfrmListeMain.h"
+#include "ordering/BasketPage.h"
 #include "startup/TfrmGirisEkrani.h"
-#include "ui/ModalRunner.h"
 #include "ui/DataGrid.h"
+#include "ui/ModalRunner.h"
 #include "ui/RowSetModel.h"
 #include "ui/Session.h"
 #include "ui/TBaseRehberForm.h"
@@ -170,10 +171,14 @@ void TestFirstShow::dealerReachesAWorkingWindow() {
     QCOMPARE(window.currentPageName(), QStringLiteral("tabKatalog"));
     QCOMPARE(m_program->katalogPage()->view_kataloglar->rowCount(), 5);
 
-    // Closing now asks first.
+    // Closing now asks first: the demo dealer's basket holds rows, so the basket question
+    // comes, and "Hayır" opens the basket instead.
     m_dialogs.answer(false);
     QVERIFY(!window.close());
-    QCOMPARE(m_dialogs.texts().last(), QStringLiteral("Programdan çıkılacak eminmisiniz?."));
+    QCOMPARE(m_dialogs.texts().last(),
+             QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."));
+    QCOMPARE(window.currentPageName(), QStringLiteral("tabSepet"));
+    QVERIFY(m_program->basketPage()->hasRows());
 }
 
 void TestFirstShow::lockedDealerIsTold() {
