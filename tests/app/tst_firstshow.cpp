@@ -2,6 +2,7 @@
 #include "MemoryCredentialStore.h"
 #include "ScriptedDialogs.h"
 #include "app/ProgramAssembly.h"
+#include "app/ProgramWorkbench.h"
 #include "catalogue/KatalogPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/IniAccess.h"
@@ -13,6 +14,8 @@
 #include "mainwindow/RepresentativeCard.h"
 #include "mainwindow/TfrmListeMain.h"
 #include "ordering/BasketPage.h"
+#include "ordering/TfrmSiparisBilgi.h"
+#include "ordering/TfrmSiparisEkle.h"
 #include "startup/TfrmGirisEkrani.h"
 #include "ui/DataGrid.h"
 #include "ui/ModalRunner.h"
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -55,6 +59,8 @@ private slots:
     void representativeCancelsTheChoice();
     void salesSupportGetsItsPageAndAlerts();
     void otherVersionOnTheServerEndsTheRun();
+    void roadOfAnOrder();
+    void customerWhoPaysFirstEndsOnThePaymentPage();
 
 private:
     struct Login {
@@ -63,6 +69,7 @@ private:
         int mode = 1; // 1 dealer, 0 representative
     };
     void setUpHome(const Login &login);
+    int count(const QString &statement);
     // Starts the program and shows its main window; the login window is answered with the
     // login, the customer lookup picks `customer` (none cancels it).
     void start(const Login &login, const QString &customer = {});
@@ -75,6 +82,7 @@ private:
     std::unique_ptr<ProgramAssembly> m_program;
     QString m_database;
     QStringList m_windowsShown;
+    QList<int> m_quantities; // typed into the order-line windows, in turn
 };
 
 void TestFirstShow::init() {
@@ -82,6 +90,7 @@ void TestFirstShow::init() {
     m_database = DemoDatabaseCopy::into(m_dir->path());
     m_dialogs.clear();
     m_windowsShown.clear();
+    m_quantities.clear();
 }
 
 void TestFirstShow::cleanup() {
@@ -112,6 +121,17 @@ void TestFirstShow::start(const Login &login, const QString &customer) {
             window->edtKullaniciSifre->setText(login.password);
             window->btnEvet->click();
             return window->result();
+        }
+        if (auto *entry = qobject_cast<TfrmSiparisEkle *>(&dialog)) {
+            entry->show();
+            entry->numMiktar->setValue(m_quantities.isEmpty() ? 1 : m_quantities.takeFirst());
+            entry->btnSepeteEkle->click();
+            return entry->result();
+        }
+        if (auto *info = qobject_cast<TfrmSiparisBilgi *>(&dialog)) {
+            info->show();
+            info->btnTamam->click();
+            return info->result();
         }
         if (auto *lookup = qobject_cast<TBaseRehberForm *>(&dialog)) {
             if (customer.isEmpty())
@@ -243,6 +263,73 @@ void TestFirstShow::otherVersionOnTheServerEndsTheRun() {
     QVERIFY(!m_session->loggedIn);
     QCOMPARE(withoutOverdueWarning(m_dialogs.texts()), QStringList{"Güncelleme başarısız.."});
     QCOMPARE(window.firstShow().ranSteps().last(), FirstShowSequence::Step::VersionCheck);
+}
+
+void TestFirstShow::roadOfAnOrder() {
+    start({"120.01.001", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    BasketPage &basket = *m_program->basketPage();
+    window.btnSepet->click();
+    // An empty basket to start from.
+    m_dialogs.answer(true);
+    basket.btnTumSepetiSil->click();
+    QVERIFY(!basket.hasRows());
+
+    // Two products as a double click in the search result adds them: three of a product sold
+    // in cases of four (the case is completed), and exactly one case of five.
+    m_dialogs.answer(true); // "Ürünün Kolisi 4 ... Koliye tamamlamak istermisiniz.."
+    m_quantities = {3, 5};
+    m_program->workbench().SiparisEkleAc("UNP-00001", "liste");
+    m_program->workbench().SiparisEkleAc("HLV-00002", "liste");
+    QVERIFY(m_dialogs.texts().last().startsWith("Ürünün Kolisi 4 "));
+    basket.actSepetOpen();
+    QCOMPARE(basket.grdSepet->rowCount(), 2);
+    basket.chkSepetOnayClick(false);
+    QCOMPARE(basket.genelToplam(), 0.0);
+    basket.chkSepetOnayClick(true);
+    QVERIFY(basket.genelToplam() > 0);
+
+    const int orders = count("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu='120.01.001'");
+    m_dialogs.clear();
+    m_dialogs.answer(true); // "Sipariş İSTANBUL MERKEZ DEPO geçilecek eminmisiniz?"
+    basket.btnSiparisGonder->click();
+    QCOMPARE(m_dialogs.texts().first(),
+             QStringLiteral("Sipariş İSTANBUL MERKEZ DEPO geçilecek eminmisiniz?"));
+    QCOMPARE(m_dialogs.texts().last(), QStringLiteral("Sipariş Başarıyla Kaydedildi"));
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu='120.01.001'"), orders + 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_siparisdetay d JOIN tb_siparis s ON "
+                   "s.siparis_no = d.siparis_no WHERE s.cari_kodu='120.01.001' AND "
+                   "s.siparis_no = (SELECT MAX(siparis_no) FROM tb_siparis)"),
+             2);
+    QCOMPARE(count("SELECT miktar FROM tb_siparisdetay WHERE stok_kodu='UNP-00001' ORDER BY "
+                   "rowid DESC LIMIT 1"),
+             4);
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu='120.01.001'"), 0);
+    QVERIFY(!basket.hasRows());
+}
+
+void TestFirstShow::customerWhoPaysFirstEndsOnThePaymentPage() {
+    start({"120.01.024", "1234", 1});
+    BasketPage &basket = *m_program->basketPage();
+    m_quantities = {5};
+    m_program->workbench().SiparisEkleAc("HLV-00002", "liste");
+    basket.actSepetOpen();
+    const int orders = count("SELECT COUNT(*) FROM tb_siparis");
+    m_dialogs.clear();
+    m_dialogs.answer(true); // the shipping location
+    QCOMPARE(m_program->sendOrder(), OrderSubmission::Outcome::PaymentRequested);
+    const QString address = m_dialogs.messages().last().text;
+    QCOMPARE(m_dialogs.messages().last().shown, ScriptedDialogs::Shown::Browser);
+    QCOMPARE(address,
+             QStringLiteral("https://odeme.velmora.com.tr/Home/IndexNewLite?SiparisOnNo=%1")
+                 .arg(count("SELECT MAX(ODEMENO) FROM tb_snlps_OdemeIstek")));
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_siparis"), orders);
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu='120.01.024'"), 1);
+}
+
+int TestFirstShow::count(const QString &statement) {
+    db::Query query(m_session->dataModule().dbSirket, statement);
+    return query.open().value(0).toInt();
 }
 
 QTEST_MAIN(TestFirstShow)
