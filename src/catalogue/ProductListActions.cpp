@@ -14,7 +14,7 @@ ProductListActions *ProductListActions::attach(DataGrid &grid, Workbench &workbe
 }
 
 ProductListActions::ProductListActions(DataGrid &grid, Workbench &workbench)
-    : QObject(&grid), m_grid(grid), m_workbench(workbench), m_cursor(grid) {
+    : QObject(&grid), m_grid(grid), m_workbench(workbench), m_cursor(&grid) {
     connect(&grid, &DataGrid::cellDoubleClicked, this, &ProductListActions::cellDoubleClicked);
     connect(&grid, &DataGrid::returnPressed, this, &ProductListActions::returnPressed);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProductListCursor.h"
+#include "ui/GridProductCursor.h"
 
 #include <QObject>
 
@@ -29,5 +29,5 @@ private:
 
     DataGrid &m_grid;
     Workbench &m_workbench;
-    ProductListCursor m_cursor;
+    GridProductCursor m_cursor;
 };

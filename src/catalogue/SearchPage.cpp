@@ -1,7 +1,6 @@
 #include "SearchPage.h"
 
 #include "FilterLists.h"
-#include "ProductListCursor.h"
 #include "SearchGridColumns.h"
 #include "TurkishUpperCaseValidator.h"
 #include "core/Dialogs.h"
@@ -13,6 +12,7 @@
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
 #include "ui/GridExport.h"
+#include "ui/GridProductCursor.h"
 #include "ui/LayoutTargets.h"
 #include "ui/PageSettings.h"
 #include "ui/Session.h"
@@ -147,7 +147,7 @@ SearchPage::SearchPage(Session &session, Workbench &workbench, QWidget *parent)
 
     m_filters = std::make_unique<FilterLists>(
         session, FilterLists::Lists{cmbMarka, cmbAracMarka, cmbModel, cmbAna, cmbAlt1, cmbAlt2});
-    m_cursor = std::make_unique<ProductListCursor>(*grdArama);
+    m_cursor = std::make_unique<GridProductCursor>(grdArama);
 }
 
 SearchPage::~SearchPage() = default;

@@ -14,7 +14,7 @@ class DataGrid;
 class FilterLists;
 class LayoutTargets;
 class ProductCursor;
-class ProductListCursor;
+class GridProductCursor;
 class QAction;
 class QBoxLayout;
 class QCheckBox;
@@ -237,7 +237,7 @@ private:
     Workbench &m_workbench;
     Hooks m_hooks;
     std::unique_ptr<FilterLists> m_filters;
-    std::unique_ptr<ProductListCursor> m_cursor;
+    std::unique_ptr<GridProductCursor> m_cursor;
     SearchHistory m_history;
     View m_view = View::List;
     QString m_listeProsedur = QStringLiteral("ap_Liste");
