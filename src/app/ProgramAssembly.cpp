@@ -3,6 +3,8 @@
 #include "ProgramWorkbench.h"
 #include "catalogue/KatalogPage.h"
 #include "catalogue/OemNumbersPage.h"
+#include "catalogue/ProductInfoPanel.h"
+#include "catalogue/SearchPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
@@ -13,11 +15,16 @@
 #include "ordering/BasketPage.h"
 #include "startup/LoginSteps.h"
 #include "ui/DataGrid.h"
+#include "ui/LegendStrip.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 #include "ui/StockGridDressing.h"
 #include "ui/TFormArkaplan.h"
 #include "ui/TfrmPreloader.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 
 ProgramAssembly::ProgramAssembly(Session &session, Options options)
     : m_session(session), m_options(std::move(options)) {
@@ -73,6 +80,102 @@ void ProgramAssembly::createPages() {
     window.setPageContent(QStringLiteral("tabOemNumaralari"), m_oemPage);
 
     createBasketPage();
+    createSearchPage();
+}
+
+void ProgramAssembly::createSearchPage() {
+    TfrmListeMain &window = *m_mainWindow;
+    m_searchPage = new SearchPage(m_session, *m_workbench);
+    window.setPageContent(QStringLiteral("tabStokListesi"), m_searchPage);
+    auto *legend = new LegendStrip;
+    m_searchPage->setLegend(legend);
+    auto *panel = new ProductInfoPanel(m_session);
+    m_searchPage->setProductPanel(panel);
+    panel->setResultGrid(m_searchPage->grdArama);
+    QObject::connect(m_searchPage, &SearchPage::currentProductChanged, panel,
+                     [panel] { panel->qryListeAfterOpen(); });
+    m_searchPage->attachOemGrid(m_oemPage->grdOem);
+    m_oemPage->setResultList(&m_searchPage->resultCursor());
+    QObject::connect(m_oemPage, &OemNumbersPage::orderEntryRequested, m_searchPage,
+                     [this](const QString &code) { m_workbench->SiparisEkleAc(code, "liste"); });
+
+    StockHints::Context context = hintContext();
+    context.callCaption = [legend] {
+        return legend->callCaption();
+    };
+    StockGridDressing::dressSearchGrid(*m_searchPage->grdArama, context);
+    m_searchPage->registerLayoutTargets(window.layoutTargets());
+    panel->registerLayoutTargets(window.layoutTargets());
+
+    SearchPage::Hooks hooks;
+    hooks.showSearchPage = [&window] {
+        window.showPage(QStringLiteral("tabStokListesi"));
+    };
+    hooks.searchPageShown = [&window] {
+        return window.currentPageName() == QStringLiteral("tabArama");
+    };
+    hooks.hideWaitWindow = [this] {
+        m_preloader->hideNow();
+    };
+    hooks.showColumnSettings = [&window] {
+        window.showColumnSettings();
+    };
+    hooks.basketPageActive = [&window] {
+        return window.currentPageName() == QStringLiteral("tabSepet");
+    };
+    hooks.reloadBasket = [this] {
+        m_basketPage->actSepetOpen();
+    };
+    hooks.basketGrid = [this] {
+        return m_basketPage->grdSepet;
+    };
+    m_searchPage->setHooks(hooks);
+    m_workbench->search = [this, &window](const QString &text, const QString &brand) {
+        window.showPage(QStringLiteral("tabStokListesi"));
+        m_searchPage->actTemizleExecute();
+        m_searchPage->edtHizliArama->setText(text);
+        m_searchPage->cmbMarka->setCurrentText(brand);
+        m_searchPage->actBulExecute();
+    };
+
+    for (auto [signalOwner, apply] :
+         std::initializer_list<std::pair<QObject *, std::function<void(const PageSettings &)>>>{
+             {m_searchPage,
+              [this](const PageSettings &s) {
+                  m_searchPage->applySettings(s);
+              }},
+             {legend,
+              [legend](const PageSettings &s) {
+                  legend->applySettings(s);
+              }},
+             {panel,
+              [panel](const PageSettings &s) {
+                  panel->applySettings(s);
+              }},
+         })
+        QObject::connect(&window, &TfrmListeMain::pageSettingsApplied, signalOwner, apply);
+    QObject::connect(&window, &TfrmListeMain::customerLoaded, m_searchPage,
+                     &SearchPage::customerChanged);
+
+    // The window's keys act on the search page.
+    const auto onAction = [this](QAction *action, void (SearchPage::*slot)()) {
+        QObject::connect(action, &QAction::triggered, m_searchPage, slot);
+    };
+    onAction(window.actTemizle, &SearchPage::actTemizleExecute);
+    onAction(window.actHizliArama, &SearchPage::ackHizliAramaExecute);
+    onAction(window.actResimGoster, &SearchPage::actResimGosterExecute);
+    onAction(window.actMuadil, &SearchPage::equivalentsShortcut);
+    onAction(window.actStokKoduKopyala, &SearchPage::copyShortcut);
+    onAction(window.actCariBazdaStokHareket, &SearchPage::customerMovementsShortcut);
+    onAction(window.actStokHareket, &SearchPage::movementsShortcut);
+    QObject::connect(window.actUrunBilgileri, &QAction::triggered, panel,
+                     &ProductInfoPanel::toggleVisible);
+    // On showing, the search page hands the keyboard to the quick-search box.
+    QObject::connect(window.workArea(), &WorkArea::pageShown, m_searchPage,
+                     [this](const QString &name) {
+                         if (name == QStringLiteral("tabArama"))
+                             m_searchPage->edtHizliArama->setFocus();
+                     });
 }
 
 StockHints::Context ProgramAssembly::hintContext() const {
@@ -173,6 +276,10 @@ void ProgramAssembly::wireFirstShow() {
               [this, &window] { LoginSteps::ForcedPasswordChange(m_session, &window); });
     QObject::connect(&window, &TfrmListeMain::passwordChangeRequested, &window,
                      [this, &window] { LoginSteps::ChangePassword(m_session, &window); });
+    steps.set(FirstShowSequence::Step::FilterLists, [this] {
+        if (m_session.loggedIn)
+            m_searchPage->loadFilterLists();
+    });
     steps.set(FirstShowSequence::Step::ModalHooks, [this] {
         m_session.modalRunner().setDimming(m_background.get(),
                                            m_session.properties().EkrarKarartma);

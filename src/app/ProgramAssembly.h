@@ -8,6 +8,7 @@
 
 class BasketPage;
 class KatalogPage;
+class SearchPage;
 class OemNumbersPage;
 class ProgramWorkbench;
 class Session;
@@ -38,6 +39,7 @@ public:
     KatalogPage *katalogPage() const { return m_katalogPage; }
     OemNumbersPage *oemPage() const { return m_oemPage; }
     BasketPage *basketPage() const { return m_basketPage; }
+    SearchPage *searchPage() const { return m_searchPage; }
     // "Sipariş Gönder" of the basket page.
     OrderSubmission::Outcome sendOrder();
 
@@ -46,6 +48,7 @@ private:
     // The work areas' pages in the main window's places.
     void createPages();
     void createBasketPage();
+    void createSearchPage();
     // What the product grids' hints and colours read, as it stands when they are drawn.
     StockHints::Context hintContext() const;
 
@@ -58,4 +61,5 @@ private:
     KatalogPage *m_katalogPage = nullptr; // owned by its page
     OemNumbersPage *m_oemPage = nullptr;
     BasketPage *m_basketPage = nullptr;
+    SearchPage *m_searchPage = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/ProgramAssembly.h"
 #include "app/ProgramWorkbench.h"
 #include "catalogue/KatalogPage.h"
+#include "catalogue/SearchPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/IniAccess.h"
 #include "core/TProperties.h"
@@ -275,12 +276,21 @@ void TestFirstShow::roadOfAnOrder() {
     basket.btnTumSepetiSil->click();
     QVERIFY(!basket.hasRows());
 
-    // Two products as a double click in the search result adds them: three of a product sold
-    // in cases of four (the case is completed), and exactly one case of five.
+    // Two products found by their codes and added with a double click on the result: three of a
+    // product sold in cases of four (the case is completed), and exactly one case of five.
     m_dialogs.answer(true); // "Ürünün Kolisi 4 ... Koliye tamamlamak istermisiniz.."
     m_quantities = {3, 5};
-    m_program->workbench().SiparisEkleAc("UNP-00001", "liste");
-    m_program->workbench().SiparisEkleAc("HLV-00002", "liste");
+    SearchPage &search = *m_program->searchPage();
+    for (const char *code : {"UNP-00001", "HLV-00002"}) {
+        window.btnArama->click();
+        search.edtHizliArama->setText(code);
+        search.actBulExecute();
+        QVERIFY(search.grdArama->rowCount() >= 1);
+        int row = 0;
+        while (search.grdArama->displayText(row, "stok_kodu") != QLatin1String(code))
+            QVERIFY(++row < search.grdArama->rowCount());
+        search.grdAramaViewCellDblClick(row, "stok_adi");
+    }
     QVERIFY(m_dialogs.texts().last().startsWith("Ürünün Kolisi 4 "));
     basket.actSepetOpen();
     QCOMPARE(basket.grdSepet->rowCount(), 2);
