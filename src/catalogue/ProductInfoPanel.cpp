@@ -134,6 +134,8 @@ ProductInfoPanel::ProductInfoPanel(Session &session, QWidget *parent)
     mmBilgi->setObjectName(QStringLiteral("mmBilgi"));
     mmBilgi->setReadOnly(true);
     mmBilgi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The results need the room more than the note: a few lines, then it scrolls.
+    mmBilgi->setMaximumHeight(96);
     // No menu at all, not even the parent's: the note is not to be copied.
     mmBilgi->setContextMenuPolicy(Qt::PreventContextMenu);
     mmBilgi->installEventFilter(this);

@@ -381,6 +381,8 @@ void SearchPage::setProductPanel(QWidget *panel) {
     if (!panel)
         return;
     panel->setParent(this);
+    // Only as tall as its fields: the result grid takes the rest of the page.
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_productPanelPlace->addWidget(panel);
 }
 
