@@ -4,6 +4,7 @@
 // window. Next to them a plain basket: one statement joining the basket to the customer's
 // price view, totals summed in the client, every cell formatted into a standard item model
 // shown by a table view.
+#include "BenchSupport.h"
 #include "companydb/DemoDatabase.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/Clock.h"
@@ -37,15 +38,7 @@ constexpr int kBasketRows = 200;
 const QString kCustomer = QStringLiteral("120.01.002");
 const QString kAdded = QStringLiteral("ARD-00172");
 
-QApplication &application() {
-    static int argc = 1;
-    static char name[] = "bench_basket";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+using bench::application;
 
 // One demo database and one logged-in dealer terminal for the whole run, built on first use.
 class DemoTerminal {

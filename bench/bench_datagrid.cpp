@@ -1,6 +1,7 @@
 // The data grid on a result of search size: filling it and paging through it with every page
 // drawn, next to a plain table view over a standard item model filled with texts formatted in
 // advance, which is what a grid without lazy formatting costs.
+#include "BenchSupport.h"
 #include "core/DateFormat.h"
 #include "core/NumberFormat.h"
 #include "ui/DataGrid.h"
@@ -22,15 +23,7 @@ constexpr int kRows = 20000;
 constexpr int kFields = 40;
 const QSize kWindow(1280, 800);
 
-QApplication &application() {
-    static int argc = 1;
-    static char name[] = "bench_datagrid";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+using bench::application;
 
 enum class FieldKind { Text, Money, Date, Code };
 

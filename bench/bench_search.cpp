@@ -4,6 +4,7 @@
 // a straightforward statement over the priced sales view read through the same access layer,
 // every cell formatted into a standard item model, and a table view over it. Then paging
 // through a result of 5,000 rows in the page's grid and in the plain table.
+#include "BenchSupport.h"
 #include "catalogue/SearchPage.h"
 #include "companydb/DemoDatabase.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
@@ -36,25 +37,7 @@ namespace {
 const QSize kScreen(1400, 900);
 const QString kCustomer = QStringLiteral("120.01.001");
 
-QApplication &application() {
-    static int argc = 1;
-    static char name[] = "bench_search";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
-// Nobody reads messages during a benchmark; a search that finds nothing tells one.
-class SilentDialogs : public Dialogs {
-public:
-    void uyari(const QString &, int) override {}
-    bool sorgu(const QString &) override { return false; }
-    void systemMessage(const QString &, const QString &, SystemIcon) override {}
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void openUrl(const QString &) override {}
-};
+using bench::application;
 
 // One demo database and one logged-in dealer for the whole run, built on first use.
 class DemoSession {
@@ -86,7 +69,7 @@ private:
     }
 
     QTemporaryDir m_folder;
-    SilentDialogs m_dialogs;
+    bench::SilentDialogs m_dialogs;
     ModalRunner m_modalRunner;
     std::unique_ptr<Session> m_session;
 };

@@ -2,6 +2,7 @@
 // first-show steps up to the login window in this process, next to a bare main window with a
 // dialog; and the whole program started as a process until it has drawn its login window,
 // next to the same program answering --help (process and library start only).
+#include "BenchSupport.h"
 #include "app/ProgramAssembly.h"
 #include "companydb/DemoDatabase.h"
 #include "core/Dialogs.h"
@@ -22,24 +23,7 @@
 
 namespace {
 
-// Messages go nowhere: nothing should be shown on the way to the login window.
-class QuietDialogs : public Dialogs {
-public:
-    void uyari(const QString &, int) override {}
-    bool sorgu(const QString &) override { return false; }
-    void systemMessage(const QString &, const QString &, SystemIcon) override {}
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void openUrl(const QString &) override {}
-};
-
-QApplication &application() {
-    static int argc = 1;
-    static char name[] = "bench_startup";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+using bench::application;
 
 // A program folder with a dealer terminal on a fresh demo database.
 class DemoHome {
@@ -54,7 +38,7 @@ private:
     DemoHome() {
         const QString database = m_folder.filePath(QStringLiteral("demo.sqlite"));
         DemoDatabase::build(database);
-        QuietDialogs dialogs;
+        bench::SilentDialogs dialogs;
         IniAccess ini(m_folder.path(), dialogs);
         TProperties properties(ini);
         ini.write(QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Host"),
@@ -70,7 +54,7 @@ private:
 void BM_StartToLoginWindow(benchmark::State &state) {
     application();
     const QString home = DemoHome::instance().path();
-    QuietDialogs dialogs;
+    bench::SilentDialogs dialogs;
     for (auto _ : state) {
         ModalRunner runner;
         bool loginShown = false;
