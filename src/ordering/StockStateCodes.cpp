@@ -10,7 +10,7 @@ const QList<StockStateCodes::Code> &StockStateCodes::codes() {
         const QString call = StockStates::defaultCallCaption();
         for (const char *code : {"1VAR", "2KRT", "3YOL", "3ARA", "3MAL", "4SU", "5YOK"}) {
             const QString name = QLatin1String(code);
-            // A state without a legend caption ("3MAL") names itself by its hint.
+            // A state without a legend caption ("3MAL") gets a short one for the choice box.
             QString caption = StockStates::statusCaption(name, call);
             if (caption.isEmpty())
                 caption = QStringLiteral("Mal Kabul");
