@@ -14,6 +14,7 @@
 #include "db/TDataListeModul.h"
 #include "ordering/BasketPage.h"
 #include "ordering/BasketStore.h"
+#include "ordering/OrderSubmission.h"
 #include "ordering/TfrmSiparisEkle.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
@@ -259,6 +260,91 @@ void BM_BasketAddThroughOrderLineWindow(benchmark::State &state) {
 }
 
 } // namespace
+
+// Sending an order of 20 ticked lines: the whole submission (the checks, the pay-first
+// question, the order procedure) next to the order procedure called on its own.
+constexpr int kOrderLines = 20;
+const QString kOrderCustomer = QStringLiteral("120.01.006");
+
+void fillOrderBasket(DemoTerminal &terminal) {
+    db::Query products(terminal.db(), QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT "
+                                                     "ORDER BY STOK_KODU DESC LIMIT :n"));
+    products.bind(QStringLiteral("n"), kOrderLines);
+    db::RowSet &codes = products.open();
+    TProgramUser user = terminal.session().user();
+    user.CariKodu = kOrderCustomer;
+    user.KullaniciKodu = kOrderCustomer;
+    const BasketStore store(terminal.db(), user);
+    for (codes.first(); !codes.atEnd(); codes.next()) {
+        BasketStore::Row row;
+        row.stokKodu = codes.text(QStringLiteral("STOK_KODU"));
+        row.miktar = 2;
+        store.insertRow(row);
+    }
+}
+
+struct OrderCustomer {
+    DemoTerminal &terminal = DemoTerminal::instance();
+    TProgramUser saved = terminal.session().user();
+    OrderCustomer() {
+        // Orders never wait for a card payment here, and no question stops them.
+        db::Query(terminal.db(), QStringLiteral("UPDATE tb_ayarlar SET SANALPOS_ISACTIVE=0"))
+            .exec();
+        TProgramUser &user = terminal.session().user();
+        user.CariKodu = kOrderCustomer;
+        user.KullaniciKodu = kOrderCustomer;
+    }
+    ~OrderCustomer() { terminal.session().user() = saved; }
+};
+
+void BM_SendOrder(benchmark::State &state) {
+    application();
+    OrderCustomer customer;
+    Session &session = customer.terminal.session();
+    OrderSubmission::Hooks hooks;
+    hooks.basket = [] {
+        OrderSubmission::Basket basket;
+        basket.genelToplam = 1000; // ticked lines exist; the server computes the order
+        basket.sevkiyatYeri = {QStringLiteral("MERKEZ"), QStringLiteral("01"), 1};
+        basket.hasRows = true;
+        return basket;
+    };
+    hooks.askOrderInfo = [] {
+        return OrderSubmission::OrderInfo{QStringLiteral("KARGO"), {}};
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillOrderBasket(customer.terminal);
+        state.ResumeTiming();
+        if (OrderSubmission(session, hooks).actHemenSiparis() != OrderSubmission::Outcome::Sent)
+            state.SkipWithError("the order was not sent");
+    }
+}
+BENCHMARK(BM_SendOrder)->Unit(benchmark::kMillisecond);
+
+void BM_OrderProcedureAlone(benchmark::State &state) {
+    application();
+    OrderCustomer customer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillOrderBasket(customer.terminal);
+        state.ResumeTiming();
+        db::Query query(customer.terminal.db());
+        query.addLine(QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,"
+                                     ":PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"));
+        query.addLine(QStringLiteral(":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,"
+                                     ":DEPOKODU"));
+        const QVariantMap values{
+            {"CARIKOD", kOrderCustomer}, {"PLASIYERMI", "H"},    {"PLASIYERKODU", QString()},
+            {"TERMINALNO", 1},           {"TUMU", true},         {"SIPARISNOT", QString()},
+            {"SEVKTIPI", QString()},     {"SEVKFIRMA", "KARGO"}, {"GONDERENID", kOrderCustomer},
+            {"NAKLIYE", false},          {"SUBEKODU", "0"},      {"DEPOKODU", 1}};
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            query.bind(it.key(), it.value());
+        query.exec();
+    }
+}
+BENCHMARK(BM_OrderProcedureAlone)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_BasketOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasketProcedure)->Unit(benchmark::kMillisecond);
