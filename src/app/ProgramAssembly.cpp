@@ -10,6 +10,9 @@
 #include "core/TProperties.h"
 #include "db/OverdueWarning.h"
 #include "db/TDataListeModul.h"
+#include "finance/PosPaymentPage.h"
+#include "finance/PosRequests.h"
+#include "finance/PosSecondSystemPage.h"
 #include "mainwindow/TfrmListeMain.h"
 #include "mainwindow/WorkArea.h"
 #include "ordering/BasketPage.h"
@@ -24,7 +27,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 ProgramAssembly::ProgramAssembly(Session &session, Options options)
     : m_session(session), m_options(std::move(options)) {
@@ -81,6 +86,41 @@ void ProgramAssembly::createPages() {
 
     createBasketPage();
     createSearchPage();
+    createPosPages();
+}
+
+void ProgramAssembly::createPosPages() {
+    TfrmListeMain &window = *m_mainWindow;
+    auto *announcement = new QLabel;
+    announcement->setObjectName(QStringLiteral("imgPosDuyuru"));
+    announcement->setAlignment(Qt::AlignCenter);
+    window.setPageContent(QStringLiteral("tabPosDuyuru"), announcement);
+    m_posPage = new PosPaymentPage(m_session);
+    window.setPageContent(QStringLiteral("tabPos"), m_posPage);
+    auto *second = new PosSecondSystemPage(m_session);
+    window.setPageContent(QStringLiteral("tabPos2"), second);
+    QObject::connect(m_posPage, &PosPaymentPage::showRequested, &window,
+                     [&window] { window.showPage(QStringLiteral("tabPos")); });
+    QObject::connect(&window, &TfrmListeMain::pageSettingsApplied, m_posPage,
+                     [this, &window, announcement](const PageSettings &settings) {
+                         if (!settings.loaded)
+                             return;
+                         announcement->setPixmap(
+                             QPixmap::fromImage(QImage::fromData(settings.posImage)));
+                         m_posPage->applyExternalSetting();
+                         // The second payment system, when the server has it switched on.
+                         const QString secondUrl =
+                             PosRequests::secondSystemUrl(m_session.dataModule().dbSirket);
+                         m_session.properties().SanalPOsUrl2 = secondUrl;
+                         window.workArea()->setInnerPageVisible(QStringLiteral("tabPos2"),
+                                                                !secondUrl.isEmpty());
+                     });
+    // Every click on "Sanal Pos" runs the payment page's show step: the page comes forward
+    // from the announcement.
+    QObject::connect(window.btnSanalPos, &QToolButton::clicked, &window, [&window] {
+        window.showPage(QStringLiteral("tabPosDuyuru"));
+        window.showPage(QStringLiteral("tabPos"));
+    });
 }
 
 void ProgramAssembly::createSearchPage() {
@@ -247,9 +287,8 @@ OrderSubmission::Outcome ProgramAssembly::sendOrder() {
     hooks.askOrderInfo = [this, &window] {
         return OrderSubmission::SiparisBilgiAl(m_session, &window);
     };
-    // Until the payment page is built, the payment address opens in the system's browser.
     hooks.showPaymentPage = [this](const QString &address) {
-        m_session.dialogs().openUrl(address);
+        m_posPage->openForOrder(address);
     };
     hooks.afterOrder = [this] {
         m_basketPage->clearSiparisNotu();

@@ -8,6 +8,7 @@
 
 class BasketPage;
 class KatalogPage;
+class PosPaymentPage;
 class SearchPage;
 class OemNumbersPage;
 class ProgramWorkbench;
@@ -40,6 +41,7 @@ public:
     OemNumbersPage *oemPage() const { return m_oemPage; }
     BasketPage *basketPage() const { return m_basketPage; }
     SearchPage *searchPage() const { return m_searchPage; }
+    PosPaymentPage *posPage() const { return m_posPage; }
     // "Sipariş Gönder" of the basket page.
     OrderSubmission::Outcome sendOrder();
 
@@ -49,6 +51,7 @@ private:
     void createPages();
     void createBasketPage();
     void createSearchPage();
+    void createPosPages();
     // What the product grids' hints and colours read, as it stands when they are drawn.
     StockHints::Context hintContext() const;
 
@@ -62,4 +65,5 @@ private:
     OemNumbersPage *m_oemPage = nullptr;
     BasketPage *m_basketPage = nullptr;
     SearchPage *m_searchPage = nullptr;
+    PosPaymentPage *m_posPage = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/TDataListeModul.h"
+#include "finance/PosPaymentPage.h"
 #include "mainwindow/RepresentativeCard.h"
 #include "mainwindow/TfrmListeMain.h"
 #include "ordering/BasketPage.h"
@@ -23,6 +24,7 @@
 #include "ui/RowSetModel.h"
 #include "ui/Session.h"
 #include "ui/TBaseRehberForm.h"
+#include "ui/WebView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -327,12 +329,25 @@ void TestFirstShow::customerWhoPaysFirstEndsOnThePaymentPage() {
     const int orders = count("SELECT COUNT(*) FROM tb_siparis");
     m_dialogs.clear();
     m_dialogs.answer(true); // the shipping location
+    const int requests = count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek");
     QCOMPARE(m_program->sendOrder(), OrderSubmission::Outcome::PaymentRequested);
-    const QString address = m_dialogs.messages().last().text;
-    QCOMPARE(m_dialogs.messages().last().shown, ScriptedDialogs::Shown::Browser);
-    QCOMPARE(address,
-             QStringLiteral("https://odeme.velmora.com.tr/Home/IndexNewLite?SiparisOnNo=%1")
-                 .arg(count("SELECT MAX(ODEMENO) FROM tb_snlps_OdemeIstek")));
+    QCOMPARE(m_dialogs.texts().last(),
+             QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."));
+    // The payment page came forward on the order's own request; its showing recorded none.
+    TfrmListeMain &window = m_program->mainWindow();
+    QCOMPARE(window.currentPageName(), QStringLiteral("tabSanalPOS"));
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek"), requests + 1);
+    QCOMPARE(
+        m_program->posPage()->WebBrowserPos->requestedAddresses(),
+        QStringList{QStringLiteral("https://odeme.velmora.com.tr/Home/IndexNewLite?SiparisOnNo=%1")
+                        .arg(count("SELECT MAX(ODEMENO) FROM tb_snlps_OdemeIstek"))});
+    QVERIFY(!m_program->posPage()->skipMark());
+    // A click on "Sanal Pos" afterwards records a direct payment request of its own.
+    window.btnSanalPos->click();
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek"), requests + 2);
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek WHERE SIPARIS_NOT='DIREK POS' AND "
+                   "ODEMENO=(SELECT MAX(ODEMENO) FROM tb_snlps_OdemeIstek)"),
+             1);
     QCOMPARE(count("SELECT COUNT(*) FROM tb_siparis"), orders);
     QCOMPARE(count("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu='120.01.024'"), 1);
 }

@@ -1,0 +1,133 @@
+#include "DemoSession.h"
+#include "ScriptedDialogs.h"
+#include "core/TProperties.h"
+#include "db/Query.h"
+#include "finance/PosPaymentPage.h"
+#include "finance/PosRequests.h"
+#include "finance/PosSecondSystemPage.h"
+#include "ui/ModalRunner.h"
+#include "ui/WebView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+// The virtual POS pages on the demo database: the direct payment request of every showing,
+// the order's skip mark, the system browser, and the second payment system.
+class TestPosPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyShowingRecordsADirectRequest();
+    void orderOpensThePageWithoutASecondRequest();
+    void externalBrowser();
+    void secondSystem();
+    void secondSystemAddressCarriesTheCodesAsValues();
+
+private:
+    int count(const QString &statement);
+
+    ScriptedDialogs m_dialogs;
+    ModalRunner m_modalRunner;
+    std::unique_ptr<DemoSession> m_demo;
+    Session *m_session = nullptr;
+};
+
+void TestPosPages::init() {
+    m_dialogs.clear();
+    m_demo = std::make_unique<DemoSession>(m_dialogs, m_modalRunner);
+    m_session = &m_demo->session();
+    TProgramUser &user = m_session->user();
+    user.Plasiyermi = "H";
+    user.CariKodu = "120.01.001";
+    user.TerninalNo = 1;
+    m_session->properties().SanalPosUrl = "http://127.0.0.1:9/";
+    m_session->loggedIn = true;
+}
+
+void TestPosPages::cleanup() {
+    m_demo.reset();
+    m_session = nullptr;
+}
+
+int TestPosPages::count(const QString &statement) {
+    db::Query query(m_demo->connection(), statement);
+    return query.open().value(0).toInt();
+}
+
+void TestPosPages::everyShowingRecordsADirectRequest() {
+    const int before = count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek");
+    PosPaymentPage page(*m_session);
+    page.show();
+    page.btnYenile->click();
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek"), before + 2);
+    const int last = count("SELECT MAX(ODEMENO) FROM tb_snlps_OdemeIstek");
+    QCOMPARE(page.WebBrowserPos->requestedAddresses().size(), 2);
+    QCOMPARE(page.WebBrowserPos->requestedAddresses().last(),
+             QStringLiteral("http://127.0.0.1:9/Home/IndexNewLite?SiparisOnNo=%1").arg(last));
+    db::Query request(m_demo->connection(),
+                      "SELECT CARI_KOD, SIPARIS_NOT FROM tb_snlps_OdemeIstek WHERE ODEMENO=:n");
+    request.bind("n", last);
+    db::RowSet &row = request.open();
+    QCOMPARE(row.text("CARI_KOD"), QStringLiteral("120.01.001"));
+    QCOMPARE(row.text("SIPARIS_NOT"), QStringLiteral("DIREK POS"));
+}
+
+void TestPosPages::orderOpensThePageWithoutASecondRequest() {
+    const int before = count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek");
+    PosPaymentPage page(*m_session);
+    QSignalSpy shown(&page, &PosPaymentPage::showRequested);
+    connect(&page, &PosPaymentPage::showRequested, &page, [&page] { page.show(); });
+    page.openForOrder("http://127.0.0.1:9/Home/IndexNewLite?SiparisOnNo=77");
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek"), before);
+    QCOMPARE(page.WebBrowserPos->requestedAddresses(),
+             QStringList{"http://127.0.0.1:9/Home/IndexNewLite?SiparisOnNo=77"});
+    QVERIFY(!page.skipMark());
+    // Already on show, an order's page must not swallow the user's next showing.
+    page.openForOrder("http://127.0.0.1:9/Home/IndexNewLite?SiparisOnNo=78");
+    QVERIFY(!page.skipMark());
+}
+
+void TestPosPages::externalBrowser() {
+    m_session->properties().PosExternal = true;
+    PosPaymentPage page(*m_session);
+    page.applyExternalSetting();
+    page.show();
+    QVERIFY(!page.WebBrowserPos->isVisible());
+    QVERIFY(!page.btnYenile->isVisible());
+    QVERIFY(page.lblTarayici->isVisible());
+    QVERIFY(page.WebBrowserPos->requestedAddresses().isEmpty());
+    QCOMPARE(m_dialogs.messages().size(), 1);
+    QCOMPARE(m_dialogs.messages().first().shown, ScriptedDialogs::Shown::Browser);
+    QVERIFY(m_dialogs.texts().first().startsWith("http://127.0.0.1:9/Home/IndexNewLite?"));
+}
+
+void TestPosPages::secondSystem() {
+    QCOMPARE(PosRequests::secondSystemUrl(m_demo->connection()),
+             QStringLiteral("https://odeme2.velmora.com.tr/"));
+    db::Query(m_demo->connection(), "UPDATE tb_snlps_DigerOdemeSistemleri SET ISAKTIF=0").exec();
+    QCOMPARE(PosRequests::secondSystemUrl(m_demo->connection()), QString());
+
+    m_session->properties().SanalPOsUrl2 = "http://127.0.0.1:9/ikinci/";
+    PosSecondSystemPage page(*m_session);
+    page.show();
+    QCOMPARE(page.WebBrowserPos2->requestedAddresses(),
+             QStringList{"http://127.0.0.1:9/ikinci/sanalpos3?Tutar=0&SabitTutar=false&KullId="
+                         "120.01.001&CariKod=120.01.001&SiparisNo=0"});
+}
+
+void TestPosPages::secondSystemAddressCarriesTheCodesAsValues() {
+    TProgramUser user;
+    user.Plasiyermi = "E";
+    user.PlasiyerKodu = "P01&x=1";
+    user.CariKodu = "120.01.001";
+    QCOMPARE(PosRequests::secondSystemAddress("https://o/", user),
+             QStringLiteral("https://o/sanalpos3?Tutar=0&SabitTutar=false&KullId=P01%26x%3D1"
+                            "&CariKod=120.01.001&SiparisNo=0"));
+}
+
+QTEST_MAIN(TestPosPages)
+#include "tst_pospages.moc"
