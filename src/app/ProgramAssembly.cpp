@@ -10,7 +10,9 @@
 #include "core/TProperties.h"
 #include "db/OverdueWarning.h"
 #include "db/TDataListeModul.h"
+#include "finance/PosMessageCheck.h"
 #include "finance/PosPaymentPage.h"
+#include "finance/PosReceiptsPage.h"
 #include "finance/PosRequests.h"
 #include "finance/PosSecondSystemPage.h"
 #include "mainwindow/TfrmListeMain.h"
@@ -29,6 +31,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 ProgramAssembly::ProgramAssembly(Session &session, Options options)
@@ -99,6 +102,12 @@ void ProgramAssembly::createPosPages() {
     window.setPageContent(QStringLiteral("tabPos"), m_posPage);
     auto *second = new PosSecondSystemPage(m_session);
     window.setPageContent(QStringLiteral("tabPos2"), second);
+    window.setPageContent(QStringLiteral("tabPosMakbuz"), new PosReceiptsPage(m_session));
+    // Sales support hears of every card payment that arrives, one a tick.
+    QObject::connect(window.TimerPos, &QTimer::timeout, &window, [this, &window] {
+        if (const auto alert = PosMessageCheck::next(m_session.dataModule().dbSirket))
+            window.PopupMessage(alert->message, alert->remark);
+    });
     QObject::connect(m_posPage, &PosPaymentPage::showRequested, &window,
                      [&window] { window.showPage(QStringLiteral("tabPos")); });
     QObject::connect(&window, &TfrmListeMain::pageSettingsApplied, m_posPage,

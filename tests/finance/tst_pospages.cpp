@@ -2,9 +2,12 @@
 #include "ScriptedDialogs.h"
 #include "core/TProperties.h"
 #include "db/Query.h"
+#include "finance/PosMessageCheck.h"
 #include "finance/PosPaymentPage.h"
+#include "finance/PosReceiptsPage.h"
 #include "finance/PosRequests.h"
 #include "finance/PosSecondSystemPage.h"
+#include "ui/DataGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/WebView.h"
 
@@ -25,6 +28,8 @@ private slots:
     void externalBrowser();
     void secondSystem();
     void secondSystemAddressCarriesTheCodesAsValues();
+    void receiptsOfTheAccountNewestFocused();
+    void eachArrivedPaymentIsAnnouncedOnce();
 
 private:
     int count(const QString &statement);
@@ -127,6 +132,43 @@ void TestPosPages::secondSystemAddressCarriesTheCodesAsValues() {
     QCOMPARE(PosRequests::secondSystemAddress("https://o/", user),
              QStringLiteral("https://o/sanalpos3?Tutar=0&SabitTutar=false&KullId=P01%26x%3D1"
                             "&CariKod=120.01.001&SiparisNo=0"));
+}
+
+void TestPosPages::receiptsOfTheAccountNewestFocused() {
+    m_session->user().CariKodu = "120.01.003";
+    PosReceiptsPage page(*m_session);
+    page.show();
+    const int receipts =
+        count("SELECT COUNT(*) FROM tb_snlps_Odemeler WHERE CARI_KOD='120.01.003'");
+    QVERIFY(receipts > 0);
+    QCOMPARE(page.grdMakbuz->rowCount(), receipts);
+    QCOMPARE(page.grdMakbuz->currentRow(), receipts - 1);
+    QVERIFY(page.grdMakbuz->displayText(0, "KOMISYONLUTUTAR").contains(','));
+    // Another account's receipts are not shown.
+    m_session->user().CariKodu = "YOK.00.000";
+    page.pageShow();
+    QCOMPARE(page.grdMakbuz->rowCount(), 0);
+}
+
+void TestPosPages::eachArrivedPaymentIsAnnouncedOnce() {
+    const int waiting = count("SELECT COUNT(*) FROM tb_snlps_Odemeler WHERE BILDIRILDI=0");
+    QVERIFY(waiting > 0);
+    db::Query oldest(m_demo->connection(),
+                     "SELECT o.CARI_KOD, c.cari_isim, o.KOMISYONLUTUTAR FROM tb_snlps_Odemeler o "
+                     "JOIN tb_carisabit c ON c.cari_kod = o.CARI_KOD WHERE o.BILDIRILDI=0 "
+                     "ORDER BY o.ISLEMTARIHI, o.ISLEMNO LIMIT 1");
+    db::RowSet &first = oldest.open();
+    const auto alert = PosMessageCheck::next(m_demo->connection());
+    QVERIFY(alert.has_value());
+    QCOMPARE(alert->message, first.text("CARI_KOD") + " " + first.text("cari_isim"));
+    QVERIFY(alert->remark.endsWith(" TL Ödeme"));
+    QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_Odemeler WHERE BILDIRILDI=0"), waiting - 1);
+    for (int left = waiting - 1; left > 0; --left)
+        QVERIFY(PosMessageCheck::next(m_demo->connection()).has_value());
+    QVERIFY(!PosMessageCheck::next(m_demo->connection()).has_value());
+    // A failing look-up is only a quiet tick.
+    db::Connection closed("kapali");
+    QVERIFY(!PosMessageCheck::next(closed).has_value());
 }
 
 QTEST_MAIN(TestPosPages)

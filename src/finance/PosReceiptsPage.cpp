@@ -1,0 +1,49 @@
+#include "PosReceiptsPage.h"
+
+#include "db/Query.h"
+#include "db/TDataListeModul.h"
+#include "ui/DataGrid.h"
+#include "ui/Session.h"
+
+#include <QVBoxLayout>
+
+PosReceiptsPage::PosReceiptsPage(Session &session, QWidget *parent)
+    : QWidget(parent), m_session(session) {
+    grdMakbuz = new DataGrid(this);
+    grdMakbuz->setObjectName(QStringLiteral("grdMakbuz"));
+    grdMakbuz->setSheetName(QStringLiteral("Pos Makbuzları"));
+    grdMakbuz->setColumns({
+        GridColumn::dateTime(QStringLiteral("ISLEMTARIHI"), QStringLiteral("İşlem Tarihi"),
+                             QStringLiteral("ISLEMTARIHI"), QStringLiteral("dd.mm.yyyy hh:nn"),
+                             130),
+        GridColumn::text(QStringLiteral("BANKAADI"), QStringLiteral("Banka Adı"),
+                         QStringLiteral("BANKAADI"), 140),
+        GridColumn::number(QStringLiteral("TAKSITSAYISI"), QStringLiteral("Taksit Sayısı"),
+                           QStringLiteral("TAKSITSAYISI"), QStringLiteral("0"), 90),
+        GridColumn::text(QStringLiteral("KARTUZERINDEKIISIM"), QStringLiteral("Kart Sahibi"),
+                         QStringLiteral("KARTUZERINDEKIISIM"), 180),
+        GridColumn::text(QStringLiteral("ONAYKODU"), QStringLiteral("Provizyon No"),
+                         QStringLiteral("ONAYKODU"), 100),
+        GridColumn::text(QStringLiteral("ISLEMNO"), QStringLiteral("İşlem No"),
+                         QStringLiteral("ISLEMNO"), 160),
+        GridColumn::number(QStringLiteral("KOMISYONLUTUTAR"), QStringLiteral("Tutar"),
+                           QStringLiteral("KOMISYONLUTUTAR"), QStringLiteral(",0.00;-,0.00"), 100),
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(grdMakbuz);
+}
+
+void PosReceiptsPage::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_session.loggedIn)
+        pageShow();
+}
+
+void PosReceiptsPage::pageShow() {
+    db::Query query(m_session.dataModule().dbSirket, QLatin1String(kReceiptStatement));
+    query.bind(QStringLiteral("KOD"), m_session.user().CariKodu);
+    grdMakbuz->setRows(query.open());
+    if (grdMakbuz->rowCount() > 0)
+        grdMakbuz->setCurrentRow(grdMakbuz->rowCount() - 1);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class DataGrid;
+class Session;
+
+// "Pos Makbuzları": the card-payment receipts of the current account, read each time the page
+// is shown, the newest one focused.
+class PosReceiptsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kReceiptStatement = "EXEC ap_BankaMakbuz :KOD";
+
+    explicit PosReceiptsPage(Session &session, QWidget *parent = nullptr);
+
+    void pageShow();
+
+    DataGrid *grdMakbuz;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Session &m_session;
+};
