@@ -1,10 +1,15 @@
 #include "PosReceiptsPage.h"
 
+#include "ReceiptReport.h"
 #include "db/Query.h"
 #include "db/TDataListeModul.h"
 #include "ui/DataGrid.h"
+#include "ui/ModalRunner.h"
+#include "ui/ReportPreview.h"
 #include "ui/Session.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QVBoxLayout>
 
 PosReceiptsPage::PosReceiptsPage(Session &session, QWidget *parent)
@@ -29,6 +34,10 @@ PosReceiptsPage::PosReceiptsPage(Session &session, QWidget *parent)
         GridColumn::number(QStringLiteral("KOMISYONLUTUTAR"), QStringLiteral("Tutar"),
                            QStringLiteral("KOMISYONLUTUTAR"), QStringLiteral(",0.00;-,0.00"), 100),
     });
+    auto *print = grdMakbuz->contextMenu()->addAction(QStringLiteral("Sanal Pos Makbuz"));
+    print->setObjectName(QStringLiteral("mnMakbuz"));
+    connect(print, &QAction::triggered, this, &PosReceiptsPage::printReceipt);
+    connect(grdMakbuz, &DataGrid::cellDoubleClicked, this, [this] { printReceipt(); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(grdMakbuz);
@@ -38,6 +47,14 @@ void PosReceiptsPage::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (m_session.loggedIn)
         pageShow();
+}
+
+void PosReceiptsPage::printReceipt() {
+    if (grdMakbuz->rowCount() == 0 || grdMakbuz->currentRow() < 0)
+        return;
+    ReportPreview preview(ReceiptReport::document(grdMakbuz->rows(), grdMakbuz->currentRow()),
+                          m_session.dialogs(), this);
+    m_session.modalRunner().exec(preview);
 }
 
 void PosReceiptsPage::pageShow() {

@@ -16,6 +16,9 @@ public:
     explicit PosReceiptsPage(Session &session, QWidget *parent = nullptr);
 
     void pageShow();
+    // "Sanal Pos Makbuz" and a double click: the receipt of the focused row in the preview;
+    // nothing on an empty list.
+    void printReceipt();
 
     DataGrid *grdMakbuz;
 

@@ -9,9 +9,11 @@
 #include "finance/PosSecondSystemPage.h"
 #include "ui/DataGrid.h"
 #include "ui/ModalRunner.h"
+#include "ui/ReportPreview.h"
 #include "ui/WebView.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -30,6 +32,7 @@ private slots:
     void secondSystemAddressCarriesTheCodesAsValues();
     void receiptsOfTheAccountNewestFocused();
     void eachArrivedPaymentIsAnnouncedOnce();
+    void receiptPrintsBothHalves();
 
 private:
     int count(const QString &statement);
@@ -169,6 +172,46 @@ void TestPosPages::eachArrivedPaymentIsAnnouncedOnce() {
     // A failing look-up is only a quiet tick.
     db::Connection closed("kapali");
     QVERIFY(!PosMessageCheck::next(closed).has_value());
+}
+
+void TestPosPages::receiptPrintsBothHalves() {
+    if (!QFile::exists("/usr/bin/pdftotext"))
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF cannot be read back");
+    m_session->user().CariKodu = "120.01.003";
+    PosReceiptsPage page(*m_session);
+    page.show();
+    QVERIFY(page.grdMakbuz->rowCount() > 0);
+    const db::RowSet &receipts = page.grdMakbuz->rows();
+    const int row = page.grdMakbuz->currentRow();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("makbuz.pdf");
+    // The preview saves what it shows, through the program's save question.
+    m_dialogs.answerFileName(folder.filePath("makbuz"));
+    m_modalRunner.setInterceptor([this](QDialog &dialog) {
+        auto &preview = dynamic_cast<ReportPreview &>(dialog);
+        preview.show();
+        [&] {
+            QCOMPARE(preview.document().pages.size(), 1);
+        }();
+        preview.btnPdf->click();
+        return int(QDialog::Accepted);
+    });
+    page.printReceipt();
+    m_modalRunner.setInterceptor({});
+    QVERIFY(QFile::exists(pdf));
+
+    QProcess reader;
+    reader.start("/usr/bin/pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const auto value = [&](const char *field) {
+        return receipts.rows().at(row).value(receipts.fieldIndex(field)).toString();
+    };
+    // Every detail stands in both halves: the customer's copy and the distributor's.
+    for (const QString &expected :
+         {value("CARI_ISIM"), value("ISLEMNO"), value("ONAYKODU"), value("KARTNO")})
+        QVERIFY2(text.count(expected) >= 2, qPrintable(expected + " in\n" + text));
+    QCOMPARE(text.count("kredi kartı ile tahsil edilmiştir."), 2);
 }
 
 QTEST_MAIN(TestPosPages)
