@@ -13,6 +13,7 @@
 #include "finance/PosMessageCheck.h"
 #include "finance/PosPaymentPage.h"
 #include "finance/PosReceiptsPage.h"
+#include "finance/PosReportPage.h"
 #include "finance/PosRequests.h"
 #include "finance/PosSecondSystemPage.h"
 #include "mainwindow/TfrmListeMain.h"
@@ -103,6 +104,7 @@ void ProgramAssembly::createPosPages() {
     auto *second = new PosSecondSystemPage(m_session);
     window.setPageContent(QStringLiteral("tabPos2"), second);
     window.setPageContent(QStringLiteral("tabPosMakbuz"), new PosReceiptsPage(m_session));
+    window.setPageContent(QStringLiteral("tabPlsSanalPos"), new PosReportPage(m_session));
     // Sales support hears of every card payment that arrives, one a tick.
     QObject::connect(window.TimerPos, &QTimer::timeout, &window, [this, &window] {
         if (const auto alert = PosMessageCheck::next(m_session.dataModule().dbSirket))

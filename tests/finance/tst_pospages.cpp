@@ -5,6 +5,7 @@
 #include "finance/PosMessageCheck.h"
 #include "finance/PosPaymentPage.h"
 #include "finance/PosReceiptsPage.h"
+#include "finance/PosReportPage.h"
 #include "finance/PosRequests.h"
 #include "finance/PosSecondSystemPage.h"
 #include "ui/DataGrid.h"
@@ -12,6 +13,7 @@
 #include "ui/ReportPreview.h"
 #include "ui/WebView.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -33,6 +35,8 @@ private slots:
     void receiptsOfTheAccountNewestFocused();
     void eachArrivedPaymentIsAnnouncedOnce();
     void receiptPrintsBothHalves();
+    void cardPaymentsOfARepresentativesCustomers_data();
+    void cardPaymentsOfARepresentativesCustomers();
 
 private:
     int count(const QString &statement);
@@ -212,6 +216,38 @@ void TestPosPages::receiptPrintsBothHalves() {
          {value("CARI_ISIM"), value("ISLEMNO"), value("ONAYKODU"), value("KARTNO")})
         QVERIFY2(text.count(expected) >= 2, qPrintable(expected + " in\n" + text));
     QCOMPARE(text.count("kredi kartı ile tahsil edilmiştir."), 2);
+}
+
+void TestPosPages::cardPaymentsOfARepresentativesCustomers_data() {
+    QTest::addColumn<QString>("representative");
+    QTest::newRow("one representative's customers") << "P01";
+    QTest::newRow("no representative code: every customer") << "";
+}
+
+void TestPosPages::cardPaymentsOfARepresentativesCustomers() {
+    QFETCH(QString, representative);
+    m_session->user().CariPlasiyerKodu = representative;
+    PosReportPage page(*m_session);
+    page.edtBaslangic->setDate(QDate::currentDate().addDays(-60));
+    page.edtBitis->setDate(QDate::currentDate().addDays(1));
+    page.btnGetirClick();
+    const int expected =
+        count(QStringLiteral("SELECT COUNT(*) FROM tb_snlps_Odemeler o JOIN tb_carisabit c ON "
+                             "c.cari_kod = o.CARI_KOD WHERE ('%1' = '' OR c.PLASIYER_KODU = '%1') "
+                             "AND substr(o.ISLEMTARIHI, 1, 10) >= '%2' AND "
+                             "substr(o.ISLEMTARIHI, 1, 10) <= '%3'")
+                  .arg(representative, page.edtBaslangic->date().toString("yyyy-MM-dd"),
+                       page.edtBitis->date().toString("yyyy-MM-dd")));
+    QVERIFY(expected > 0);
+    QCOMPARE(page.grdSanalPos->rowCount(), expected);
+    for (int row = 0; !representative.isEmpty() && row < expected; ++row)
+        QCOMPARE(page.grdSanalPos->displayText(row, "PLASIYER_KODU"), representative);
+    QVERIFY(page.grdSanalPos->footerText("TUTAR").startsWith("Toplam "));
+    // One day with no payment at all.
+    page.edtBaslangic->setDate(QDate(2001, 1, 1));
+    page.edtBitis->setDate(QDate(2001, 1, 1));
+    page.btnGetirClick();
+    QCOMPARE(page.grdSanalPos->rowCount(), 0);
 }
 
 QTEST_MAIN(TestPosPages)
