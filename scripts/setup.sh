@@ -11,7 +11,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     # libraries
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc libgl-dev libssl-dev libcurl4-openssl-dev
-    qt6-svg-dev qt6-webengine-dev libxlsxwriter-dev libsqlite3-dev libbenchmark-dev
+    qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev libxlsxwriter-dev libsqlite3-dev libbenchmark-dev
     # the platform's credential store for a remembered login password
     qtkeychain-qt6-dev
     # ODBC: the driver manager and its headers, FreeTDS for SQL Server, SQLite's driver for tests

@@ -107,8 +107,10 @@ void ProgramAssembly::createPosPages() {
     window.setPageContent(QStringLiteral("tabPlsSanalPos"), new PosReportPage(m_session));
     // Sales support hears of every card payment that arrives, one a tick.
     QObject::connect(window.TimerPos, &QTimer::timeout, &window, [this, &window] {
-        if (const auto alert = PosMessageCheck::next(m_session.dataModule().dbSirket))
+        if (const auto alert = PosMessageCheck::next(m_session.dataModule().dbSirket)) {
+            window.playPaymentSound();
             window.PopupMessage(alert->message, alert->remark);
+        }
     });
     QObject::connect(m_posPage, &PosPaymentPage::showRequested, &window,
                      [&window] { window.showPage(QStringLiteral("tabPos")); });

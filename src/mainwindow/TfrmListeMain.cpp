@@ -138,6 +138,10 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
             db::OverdueWarning::check(m_session.dataModule().dbSirket, m_session.properties(),
                                       m_session.user(), m_session.dialogs());
     });
+    m_firstShow.set(FirstShowSequence::Step::PaymentSound, [this] {
+        if (m_session.hasUserObjects() && m_session.user().KullaniciTipi == 2)
+            m_paymentSound.load();
+    });
     m_firstShow.set(FirstShowSequence::Step::BrowserCacheCleaner,
                     [] { WebView::clearCacheOnFirstUse(); });
     m_firstShow.set(FirstShowSequence::Step::AccountStateWarning, [this] {

@@ -4,6 +4,7 @@
 #include "TfrmPopupAlert.h"
 #include "db/ProgramSettings.h"
 #include "db/TDataListeModul.h"
+#include "ui/AlertSound.h"
 #include "ui/ErrorHandler.h"
 #include "ui/LayoutTargets.h"
 #include "ui/PageSettings.h"
@@ -86,6 +87,9 @@ public:
     bool checkVersion();
     // Where the update description of this build's company profile lives.
     QString updateDescriptionAddress() const;
+    // The card-payment alert's sound, loaded after login for sales support only.
+    void playPaymentSound() { m_paymentSound.play(); }
+    bool paymentSoundLoaded() const { return m_paymentSound.isLoaded(); }
     // F11: the footer banner shows or hides, while the footer is switched on.
     void toggleFooter();
     // The grids and controls that the column switches and the company profile adjust; pages
@@ -272,4 +276,5 @@ private:
     ProgramSettings::WindowEffects m_settingsEffects;
     PageSettings m_pageSettings;
     LayoutTargets m_layoutTargets;
+    AlertSound m_paymentSound;
 };

@@ -188,6 +188,7 @@ void TestFirstShow::dealerReachesAWorkingWindow() {
     QVERIFY(!window.pageSettings().cepColumn);
     QVERIFY(window.tmrBanner->isActive());
     QVERIFY(!window.tmrSiparisOnay->isActive());
+    QVERIFY(!window.paymentSoundLoaded()); // dealers get no card-payment alerts
 
     // The catalogue page reads its list each time its button shows it.
     window.btnKataloglar->click();
@@ -250,6 +251,7 @@ void TestFirstShow::salesSupportGetsItsPageAndAlerts() {
     QVERIFY(window.btnSatisDestek->isVisibleTo(&window));
     QVERIFY(window.tmrSiparisOnay->isActive());
     QVERIFY(window.TimerPos->isActive());
+    QVERIFY(window.paymentSoundLoaded());
 }
 
 void TestFirstShow::otherVersionOnTheServerEndsTheRun() {

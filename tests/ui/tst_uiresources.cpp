@@ -56,6 +56,10 @@ void TestUiResources::pngFromABadStreamIsEmpty() {
 void TestUiResources::resourceBytes() {
     const QByteArray bytes = UiResources::GetResourceAsPointer("icons/uyari.svg", "ui");
     QVERIFY(bytes.startsWith("<svg"));
+    // The alert sound is a wave resource of its own.
+    const QByteArray sound = UiResources::GetResourceAsPointer("ses_wav", "wave");
+    QVERIFY(sound.startsWith("RIFF"));
+    QCOMPARE(sound.mid(8, 4), QByteArray("WAVE"));
 }
 
 void TestUiResources::missingResourceIsAnError_data() {
