@@ -208,8 +208,9 @@ void BM_PlainBasketOpen(benchmark::State &state) {
     state.counters["rows"] = rows;
 }
 
-void BM_BasketAddProduct(benchmark::State &state) {
-    OurBasket basket;
+// Our basket and the plain one add the same product and read the basket again.
+template <typename Basket> void addProduct(benchmark::State &state) {
+    Basket basket;
     int rows = 0;
     for (auto _ : state) {
         addRow(basket.terminal);
@@ -221,17 +222,12 @@ void BM_BasketAddProduct(benchmark::State &state) {
     state.counters["rows"] = rows;
 }
 
+void BM_BasketAddProduct(benchmark::State &state) {
+    addProduct<OurBasket>(state);
+}
+
 void BM_PlainBasketAddProduct(benchmark::State &state) {
-    PlainBasket basket;
-    int rows = 0;
-    for (auto _ : state) {
-        addRow(basket.terminal);
-        rows = basket.open();
-        state.PauseTiming();
-        removeAdded(basket.terminal);
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = rows;
+    addProduct<PlainBasket>(state);
 }
 
 // The whole entry from a product list: sales data, pending orders, basket row, the window
