@@ -5,6 +5,7 @@
 // price view, totals summed in the client, every cell formatted into a standard item model
 // shown by a table view.
 #include "BenchSupport.h"
+#include "RecordingShell.h"
 #include "companydb/DemoDatabase.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/Clock.h"
@@ -51,6 +52,7 @@ public:
     Session &session() { return *m_session; }
     db::Connection &db() { return m_session->dataModule().dbSirket; }
     Workbench &workbench() { return m_workbench; }
+    Shell &shell() { return m_shell; }
     ModalRunner &modalRunner() { return m_modalRunner; }
 
 private:
@@ -95,15 +97,17 @@ private:
     UnattendedDialogs m_dialogs;
     ModalRunner m_modalRunner;
     Workbench m_workbench;
+    RecordingShell m_shell;
     std::unique_ptr<Session> m_session;
 };
 
 struct OurBasket {
     DemoTerminal &terminal = DemoTerminal::instance();
-    BasketPage page{terminal.session(), terminal.workbench()};
+    BasketPage page{terminal.session(), terminal.shell(), terminal.workbench()};
     OurBasket() {
         page.resize(1280, 800);
-        page.show(); // reads the basket once
+        page.show();
+        page.setOnShow(true); // reads the basket once
         QCoreApplication::processEvents();
     }
     int open() {

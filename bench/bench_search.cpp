@@ -5,6 +5,7 @@
 // every cell formatted into a standard item model, and a table view over it. Then paging
 // through a result of 5,000 rows in the page's grid and in the plain table.
 #include "BenchSupport.h"
+#include "RecordingShell.h"
 #include "catalogue/SearchPage.h"
 #include "companydb/DemoDatabase.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
@@ -96,7 +97,8 @@ void paintViewport(QAbstractItemView *view, QImage &canvas) {
 // in its grid's model (before the search is logged and the screen drawn).
 struct PageUnderTest {
     Workbench workbench;
-    SearchPage page{DemoSession::instance().session(), workbench};
+    RecordingShell shell;
+    SearchPage page{DemoSession::instance().session(), shell, workbench};
     QImage canvas;
     QElapsedTimer clock;
     qint64 toRowsNs = 0;

@@ -2,13 +2,15 @@
 
 #include "db/Query.h"
 #include "ui/DataGrid.h"
+#include "ui/PageNames.h"
 #include "ui/Session.h"
 #include "ui/WebView.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>
 
-KatalogPage::KatalogPage(Session &session, QWidget *parent) : QWidget(parent), m_session(session) {
+KatalogPage::KatalogPage(Session &session, QWidget *parent)
+    : WorkPage(PageNames::Katalog, parent), m_session(session) {
     setObjectName(QStringLiteral("pnlKataloglar"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,8 +43,16 @@ void KatalogPage::actKatalogExecute() {
 }
 
 void KatalogPage::btnKatalogClick() {
-    emit showRequested();
-    actKatalogExecute();
+    // Coming on show reads the list; a page already on show reads it here.
+    if (onShow())
+        actKatalogExecute();
+    else
+        emit showRequested();
+}
+
+void KatalogPage::aboutToShow() {
+    if (m_session.loggedIn)
+        actKatalogExecute();
 }
 
 void KatalogPage::view_kataloglarDblClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WorkPage.h"
+
 #include <QWidget>
 
 class DataGrid;
@@ -8,7 +10,7 @@ class Session;
 class WebView;
 
 // "Kataloglar": the distributor's outside catalogues, each opened in the page's own browser.
-class KatalogPage : public QWidget {
+class KatalogPage : public WorkPage {
     Q_OBJECT
 
 public:
@@ -29,6 +31,10 @@ public:
 signals:
     // The main window brings the page forward.
     void showRequested();
+
+protected:
+    // Each showing of the page reads the list again.
+    void aboutToShow() override;
 
 private:
     Session &m_session;

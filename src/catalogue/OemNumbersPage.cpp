@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
+#include "ui/PageNames.h"
 #include "ui/ProductCursor.h"
 #include "ui/Session.h"
 
@@ -30,7 +31,7 @@ QLabel *captionBar(const char *objectName, QWidget *parent) {
 } // namespace
 
 OemNumbersPage::OemNumbersPage(Session &session, QWidget *parent)
-    : QWidget(parent), m_session(session) {
+    : WorkPage(PageNames::OemNumaralari, parent), m_session(session) {
     setObjectName(QStringLiteral("pnlOemNumaralari"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -78,10 +79,8 @@ void OemNumbersPage::tabOemNumaralariShow() {
     grdOem->setRows(qryOem.open());
 }
 
-void OemNumbersPage::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        tabOemNumaralariShow();
+void OemNumbersPage::aboutToShow() {
+    tabOemNumaralariShow();
 }
 
 bool OemNumbersPage::eventFilter(QObject *watched, QEvent *event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WorkPage.h"
+
 #include <QWidget>
 
 class DataGrid;
@@ -9,7 +11,7 @@ class Session;
 
 // "OEM Numaraları": the OEM numbers of the focused search result, read each time the page is
 // shown.
-class OemNumbersPage : public QWidget {
+class OemNumbersPage : public WorkPage {
     Q_OBJECT
 
 public:
@@ -35,7 +37,7 @@ signals:
     void orderEntryRequested(const QString &stokKodu);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void aboutToShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

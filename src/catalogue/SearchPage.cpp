@@ -7,15 +7,19 @@
 #include "core/TProperties.h"
 #include "core/Utilities.h"
 #include "db/Query.h"
+#include "db/RoleSwitches.h"
 #include "db/TDataListeModul.h"
 #include "db/TProgramUser.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
+#include "ui/ErrorBoundary.h"
 #include "ui/GridExport.h"
 #include "ui/GridProductCursor.h"
 #include "ui/LayoutTargets.h"
+#include "ui/PageNames.h"
 #include "ui/PageSettings.h"
 #include "ui/Session.h"
+#include "ui/Shell.h"
 #include "ui/Workbench.h"
 
 #include <QAction>
@@ -115,10 +119,13 @@ QComboBox *fixedList(const char *name, int width, QWidget *parent) {
     return list;
 }
 
+const QString kSender = QStringLiteral("SearchPage");
+
 } // namespace
 
-SearchPage::SearchPage(Session &session, Workbench &workbench, QWidget *parent)
-    : QWidget(parent), m_session(session), m_workbench(workbench) {
+SearchPage::SearchPage(Session &session, Shell &shell, Workbench &workbench, QWidget *parent)
+    : WorkPage(PageNames::StokListesi, parent), m_session(session), m_shell(shell),
+      m_workbench(workbench) {
     setObjectName(QStringLiteral("searchPage"));
     createPanel();
     createGrid();
@@ -285,10 +292,10 @@ void SearchPage::createPanel() {
         criterion->installEventFilter(this);
     lblTedarikci->installEventFilter(this);
 
-    connect(btnBul, &QPushButton::clicked, this, &SearchPage::actBulExecute);
-    connect(btnTemizle, &QPushButton::clicked, this, &SearchPage::actTemizleExecute);
-    connect(btnOnceki, &QPushButton::clicked, this, &SearchPage::btnOncekiClick);
-    connect(btnGorunum, &QPushButton::clicked, this, &SearchPage::btnGorunumClick);
+    connect(btnBul, &QPushButton::clicked, this, guarded(&SearchPage::actBulExecute));
+    connect(btnTemizle, &QPushButton::clicked, this, guarded(&SearchPage::actTemizleExecute));
+    connect(btnOnceki, &QPushButton::clicked, this, guarded(&SearchPage::btnOncekiClick));
+    connect(btnGorunum, &QPushButton::clicked, this, guarded(&SearchPage::btnGorunumClick));
 }
 
 void SearchPage::followVisibility(QLabel *label, QWidget *control) {
@@ -304,13 +311,15 @@ void SearchPage::createGrid() {
     grdArama->setColumns(SearchGridColumns::columns());
     grdArama->view()->setSelectionMode(QAbstractItemView::SingleSelection);
     grdArama->view()->installEventFilter(this);
-    connect(grdArama, &DataGrid::cellDoubleClicked, this, &SearchPage::grdAramaViewCellDblClick);
-    connect(grdArama, &DataGrid::returnPressed, this, &SearchPage::grdAramaViewKeyDown);
+    connect(grdArama, &DataGrid::cellDoubleClicked, this, [this](int row, const QString &column) {
+        ErrorBoundary::run(m_session, kSender, [&] { grdAramaViewCellDblClick(row, column); });
+    });
+    connect(grdArama, &DataGrid::returnPressed, this, guarded(&SearchPage::grdAramaViewKeyDown));
     connect(grdArama, &DataGrid::currentRowChanged, this, [this] {
         if (!m_openingResult && m_resultOpen)
             emit currentProductChanged(currentProduct());
     });
-    connect(grdArama, &DataGrid::exportRequested, this, &SearchPage::exportClick);
+    connect(grdArama, &DataGrid::exportRequested, this, guarded(&SearchPage::exportClick));
 }
 
 QAction *SearchPage::addMenuAction(QMenu *menu, const char *objectName, const QString &caption,
@@ -323,7 +332,7 @@ QAction *SearchPage::addMenuAction(QMenu *menu, const char *objectName, const QS
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setVisible(visible);
-    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::triggered, this, guarded(handler));
     menu->addAction(action);
     return action;
 }
@@ -364,10 +373,7 @@ void SearchPage::createMenu() {
     mnCariSiparisBakiye = addMenuAction(menu, "mnCariSiparisBakiye",
                                         QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"),
                                         {}, false, &SearchPage::customerOrderBalancesClick);
-}
-
-void SearchPage::setHooks(Hooks hooks) {
-    m_hooks = std::move(hooks);
+    hideUnservedMenuEntries();
 }
 
 void SearchPage::setLegend(QWidget *legend) {
@@ -393,10 +399,10 @@ void SearchPage::attachOemGrid(DataGrid *grid) {
     QMenu *menu = grid->contextMenu();
     menu->clear();
     menu->addActions(grdArama->contextMenu()->actions());
-    connect(grid, &DataGrid::returnPressed, this, &SearchPage::grdAramaViewKeyDown);
+    connect(grid, &DataGrid::returnPressed, this, guarded(&SearchPage::grdAramaViewKeyDown));
 }
 
-void SearchPage::registerLayoutTargets(LayoutTargets &targets) const {
+void SearchPage::registerLayoutTargets(LayoutTargets &targets) {
     targets.addGrid(QString::fromLatin1(SearchGridColumns::kGridName), grdArama);
     const QList<QWidget *> controls = {
         edtHizliArama, btnBul,    btnTemizle,     btnOnceki,      btnGorunum,  lblHizliArama,
@@ -528,12 +534,10 @@ void SearchPage::actBulExecute() {
     // Whatever happens below, the button works again and the wait window goes.
     const auto finish = qScopeGuard([this] {
         btnBul->setEnabled(true);
-        if (m_hooks.hideWaitWindow)
-            m_hooks.hideWaitWindow();
+        m_shell.hideWaitWindow();
     });
     const bool wasShown = searchPageShown();
-    if (m_hooks.showSearchPage)
-        m_hooks.showSearchPage();
+    m_shell.showPage(PageNames::StokListesi);
     if (!wasShown)
         edtHizliArama->setFocus();
 
@@ -623,8 +627,7 @@ void SearchPage::actTemizleExecute() {
     cmbAlt1->clear();
     cmbModel->clear();
     closeResult();
-    if (m_hooks.showSearchPage)
-        m_hooks.showSearchPage();
+    m_shell.showPage(PageNames::StokListesi);
     edtHizliArama->setFocus();
     m_history.restart();
 }
@@ -654,20 +657,19 @@ void SearchPage::setView(View view) {
 }
 
 void SearchPage::ackHizliAramaExecute() {
-    if (m_hooks.showSearchPage)
-        m_hooks.showSearchPage();
+    m_shell.showPage(PageNames::StokListesi);
     edtHizliArama->setFocus();
 }
 
 void SearchPage::lblTedarikciClick() {
-    if (!m_hooks.openBrandList)
+    if (!m_workbench.serves(Workbench::Request::BrandList))
         return;
     const auto searchForChosenBrand = [this] {
         if (!cmbMarka->currentText().isEmpty())
             actBulExecute();
     };
     try {
-        m_hooks.openBrandList();
+        m_workbench.showBrandList();
     } catch (...) {
         searchForChosenBrand();
         throw;
@@ -676,11 +678,9 @@ void SearchPage::lblTedarikciClick() {
 }
 
 void SearchPage::customerChanged() {
-    if (m_hooks.basketPageActive && m_hooks.basketPageActive()) {
-        if (m_hooks.reloadBasket)
-            m_hooks.reloadBasket();
+    // While the basket is on show, the basket reads itself for the new customer.
+    if (m_shell.currentPageName() == PageNames::Sepet)
         return;
-    }
     if (vrtkontrol())
         actBulExecute();
     else
@@ -719,6 +719,66 @@ void SearchPage::applySettings(const PageSettings &settings) {
         cmbAna->hide();
         cmbAlt1->hide();
     }
+    const RoleSwitches &roles = settings.roles;
+    if (roles.searchAndBasketExcelExport)
+        mnExcelAktar->setVisible(true);
+    const bool balancesServed = m_workbench.serves(Workbench::Request::OrderBalances);
+    mnStokSiparisBakiye->setVisible(roles.stockBalanceMenus && balancesServed);
+    mnCariSiparisBakiye->setVisible(roles.stockBalanceMenus && balancesServed);
+    hideUnservedMenuEntries();
+}
+
+std::function<void()> SearchPage::guarded(void (SearchPage::*operation)()) {
+    return ErrorBoundary::slot(m_session, kSender, [this, operation] { (this->*operation)(); });
+}
+
+void SearchPage::hideUnservedMenuEntries() {
+    // Entries whose work is done by a part of the program that is not there stay out of
+    // sight, whatever a profile or a column switch says.
+    const auto keepServed = [this](QAction *action, Workbench::Request request) {
+        if (!m_workbench.serves(request))
+            action->setVisible(false);
+    };
+    keepServed(mnTakipListesineEkle, Workbench::Request::WatchList);
+    keepServed(amamlaycrnleriGster1, Workbench::Request::Complements);
+    keepServed(mnCariBazdaStokHareket, Workbench::Request::StockMovements);
+    keepServed(mnStokHareket, Workbench::Request::StockMovements);
+    keepServed(mnStokSiparisBakiye, Workbench::Request::OrderBalances);
+    keepServed(mnCariSiparisBakiye, Workbench::Request::OrderBalances);
+}
+
+QList<WorkPage::WindowAction> SearchPage::windowActions() {
+    QList<WindowAction> actions{
+        {QStringLiteral("actTemizle"),
+         [this] {
+             actTemizleExecute();
+         }},
+        {QStringLiteral("actHizliArama"),
+         [this] {
+             ackHizliAramaExecute();
+         }},
+        {QStringLiteral("actResimGoster"),
+         [this] {
+             actResimGosterExecute();
+         }},
+        {QStringLiteral("actMuadil"),
+         [this] {
+             equivalentsShortcut();
+         }},
+        {QStringLiteral("actStokKoduKopyala"),
+         [this] {
+             copyShortcut();
+         }},
+    };
+    if (m_workbench.serves(Workbench::Request::StockMovements)) {
+        actions.append({QStringLiteral("actCariBazdaStokHareket"), [this] {
+                            customerMovementsShortcut();
+                        }});
+        actions.append({QStringLiteral("actStokHareket"), [this] {
+                            movementsShortcut();
+                        }});
+    }
+    return actions;
 }
 
 void SearchPage::equivalenceSearch(const QString &groupId) {
@@ -737,7 +797,9 @@ void SearchPage::grdAramaViewCellDblClick(int row, const QString &columnName) {
         if (resultText(row, QStringLiteral("muadil")).toInt() <= 0)
             return;
         const QString group = resultText(row, QStringLiteral("muadil_kod"));
-        if (m_session.properties().MuadilUygulama) {
+        // Without the equivalents window the group is shown as a search of its members.
+        if (m_session.properties().MuadilUygulama &&
+            m_workbench.serves(Workbench::Request::Equivalents)) {
             QList<bool> shown;
             for (const QString &column : SearchGridColumns::stockColumns())
                 shown.append(grdArama->column(column) && grdArama->column(column)->visible);
@@ -745,7 +807,8 @@ void SearchPage::grdAramaViewCellDblClick(int row, const QString &columnName) {
         } else {
             equivalenceSearch(group);
         }
-    } else if (columnName == QLatin1String("tamamlayici")) {
+    } else if (columnName == QLatin1String("tamamlayici") &&
+               m_workbench.serves(Workbench::Request::Complements)) {
         if (resultText(row, QStringLiteral("tamamlayici")).toInt() == 1)
             m_workbench.showComplements(resultText(row, QStringLiteral("stok_kodu")));
     } else {
@@ -774,8 +837,7 @@ void SearchPage::addToWatchListClick() {
 }
 
 void SearchPage::columnSettingsClick() {
-    if (m_hooks.showColumnSettings)
-        m_hooks.showColumnSettings();
+    m_shell.showColumnSettings();
 }
 
 void SearchPage::actResimGosterExecute() {
@@ -817,9 +879,10 @@ void SearchPage::movementsClick() {
 
 void SearchPage::mmStokKoduKopyalaClick() {
     DataGrid *grid = grdArama;
-    if (m_hooks.basketPageActive && m_hooks.basketPageActive() && m_hooks.basketGrid)
-        grid = m_hooks.basketGrid();
-    else if (m_oemGrid && m_oemGrid->isAncestorOf(window()->focusWidget()))
+    if (m_workbench.serves(Workbench::Request::CopyBasketStockCode) &&
+        m_workbench.copyBasketStockCode())
+        return;
+    if (m_oemGrid && m_oemGrid->isAncestorOf(window()->focusWidget()))
         grid = m_oemGrid;
     if (!grid || grid->currentRow() < 0)
         return;
@@ -828,15 +891,15 @@ void SearchPage::mmStokKoduKopyalaClick() {
 }
 
 void SearchPage::productOrderBalancesClick() {
-    if (hasRows() && m_hooks.showOrderBalances)
-        m_hooks.showOrderBalances(resultText(grdArama->currentRow(), QStringLiteral("stok_kodu")),
-                                  false);
+    if (hasRows())
+        m_workbench.showOrderBalances(
+            resultText(grdArama->currentRow(), QStringLiteral("stok_kodu")), false);
 }
 
 void SearchPage::customerOrderBalancesClick() {
-    if (hasRows() && m_hooks.showOrderBalances)
-        m_hooks.showOrderBalances(resultText(grdArama->currentRow(), QStringLiteral("stok_kodu")),
-                                  true);
+    if (hasRows())
+        m_workbench.showOrderBalances(
+            resultText(grdArama->currentRow(), QStringLiteral("stok_kodu")), true);
 }
 
 void SearchPage::equivalentsShortcut() {
@@ -844,7 +907,7 @@ void SearchPage::equivalentsShortcut() {
 }
 
 void SearchPage::copyShortcut() {
-    if (m_hooks.basketPageActive && m_hooks.basketPageActive())
+    if (m_shell.currentPageName() == PageNames::Sepet)
         mmStokKoduKopyalaClick();
     else
         triggerFromShortcut(mmStokKoduKopyala);
@@ -864,7 +927,7 @@ void SearchPage::triggerFromShortcut(QAction *action) {
 }
 
 bool SearchPage::searchPageShown() const {
-    return m_hooks.searchPageShown ? m_hooks.searchPageShown() : isVisible();
+    return m_shell.currentPageName() == PageNames::Arama;
 }
 
 bool SearchPage::resultGridsHaveFocus() const {
@@ -886,8 +949,8 @@ QString SearchPage::resultText(int row, const QString &field) const {
     return rows.rows().at(row).value(position).toString();
 }
 
-void SearchPage::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+void SearchPage::aboutToShow() {
+    // On showing, the page hands the keyboard to the quick-search box.
     edtHizliArama->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "SearchHistory.h"
 #include "ui/DataGridRow.h"
+#include "ui/WorkPage.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -25,45 +26,21 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class Session;
+class Shell;
 class Workbench;
 struct PageSettings;
 
 // The catalogue search page "Stok Listesi": the search panel with its criteria, the result
 // grid and its actions, the search log and the last four searches. Everything that belongs to
-// another work area goes through the Workbench or through the hooks the program fills in.
-class SearchPage : public QWidget {
+// another work area goes through the Workbench, what belongs to the main window through Shell.
+class SearchPage : public WorkPage {
     Q_OBJECT
 
 public:
     enum class View { List = 0, Catalogue = 1 };
 
-    // What the page asks of the main window; a hook nobody filled in does nothing.
-    struct Hooks {
-        // Brings the search page forward at its inner page "Stok Listesi" and marks the
-        // "Arama" tool button.
-        std::function<void()> showSearchPage;
-        // Whether the work area shows the search page; without it, whether the page is visible.
-        std::function<bool()> searchPageShown;
-        // Hides the wait window when it is showing.
-        std::function<void()> hideWaitWindow;
-        // The brand list window, shown modally: it may put the chosen brand into cmbMarka.
-        std::function<void()> openBrandList;
-        // The user's column settings window ("Alan Ayarları").
-        std::function<void()> showColumnSettings;
-        // While the basket page is active a customer change reloads the basket, and "Stok Kodu
-        // Kopyala" copies from the basket grid.
-        std::function<bool()> basketPageActive;
-        std::function<void()> reloadBasket;
-        std::function<DataGrid *()> basketGrid;
-        // The open order balances of a product, for the current customer or for everyone.
-        std::function<void(const QString &stokKodu, bool currentCustomerOnly)> showOrderBalances;
-    };
-
-    SearchPage(Session &session, Workbench &workbench, QWidget *parent = nullptr);
+    SearchPage(Session &session, Shell &shell, Workbench &workbench, QWidget *parent = nullptr);
     ~SearchPage() override;
-
-    void setHooks(Hooks hooks);
-    const Hooks &hooks() const { return m_hooks; }
 
     // Places that other parts of the catalogue fill: the legend strip above the results and
     // the product-information panel under them. The page takes ownership.
@@ -74,7 +51,9 @@ public:
     void attachOemGrid(DataGrid *grid);
 
     // The grid and the controls that the column switches and company profiles adjust.
-    void registerLayoutTargets(LayoutTargets &targets) const;
+    void registerLayoutTargets(LayoutTargets &targets) override;
+    // F3, Ctrl+F, Ctrl+R and the result grid's shortcuts.
+    QList<WindowAction> windowActions() override;
 
     // The brands, vehicle makes and main groups, loaded once when the main window first shows.
     void loadFilterLists();
@@ -120,8 +99,8 @@ public slots:
     void lblTedarikciClick();
     // The acting customer changed: the basket reloads, or the search runs again for the new
     // customer, or the page is cleared.
-    void customerChanged();
-    void applySettings(const PageSettings &settings);
+    void customerChanged() override;
+    void applySettings(const PageSettings &settings) override;
 
     // Puts a history entry back into the panel.
     void AramaGeriYukle(const TArama &search);
@@ -210,7 +189,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void aboutToShow() override;
 
 private:
     void createPanel();
@@ -219,6 +198,9 @@ private:
     QAction *addMenuAction(QMenu *menu, const char *objectName, const QString &caption,
                            const QKeySequence &keys, bool visible, void (SearchPage::*handler)());
     void followVisibility(QLabel *label, QWidget *control);
+    void hideUnservedMenuEntries();
+    // A slot that runs an operation of the page and hands its errors to the program's handler.
+    std::function<void()> guarded(void (SearchPage::*operation)());
 
     void AramaSakla();
     void AramaLogla();
@@ -234,8 +216,8 @@ private:
     void triggerFromShortcut(QAction *action);
 
     Session &m_session;
+    Shell &m_shell;
     Workbench &m_workbench;
-    Hooks m_hooks;
     std::unique_ptr<FilterLists> m_filters;
     std::unique_ptr<GridProductCursor> m_cursor;
     SearchHistory m_history;

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
 #include "db/TDataListeModul.h"
+#include "ui/PageNames.h"
 #include "ui/Session.h"
 #include "ui/WebView.h"
 
@@ -13,7 +14,7 @@
 #include <QVBoxLayout>
 
 PosPaymentPage::PosPaymentPage(Session &session, QWidget *parent)
-    : QWidget(parent), m_session(session) {
+    : WorkPage(PageNames::Pos, parent), m_session(session) {
     setObjectName(QStringLiteral("pnlPos"));
     btnYenile = new QPushButton(QStringLiteral("Sayfayı Yenile"), this);
     btnYenile->setObjectName(QStringLiteral("btnPosYenile"));
@@ -46,8 +47,7 @@ void PosPaymentPage::applyExternalSetting() {
     lblTarayici->setVisible(external);
 }
 
-void PosPaymentPage::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+void PosPaymentPage::aboutToShow() {
     if (m_session.loggedIn)
         pageShow();
 }
@@ -65,7 +65,7 @@ void PosPaymentPage::pageShow() {
 void PosPaymentPage::openForOrder(const QString &address) {
     // Coming forward would record a second request; a page already on show does not come
     // forward, so it must not skip the user's next showing either.
-    m_skip = !isVisible();
+    m_skip = !onShow();
     emit showRequested();
     open(address);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WorkPage.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -10,7 +12,7 @@ class WebView;
 // "Sanal Pos İşlem": every showing records a direct payment request and opens the payment site
 // for it, in the page's browser or in the system's browser when the settings say so. An order
 // that has just opened the page for its own request marks it, and that showing is skipped.
-class PosPaymentPage : public QWidget {
+class PosPaymentPage : public WorkPage {
     Q_OBJECT
 
 public:
@@ -34,7 +36,7 @@ signals:
     void showRequested();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void aboutToShow() override;
 
 private:
     void open(const QString &address);

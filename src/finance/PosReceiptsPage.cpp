@@ -5,6 +5,7 @@
 #include "db/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/ModalRunner.h"
+#include "ui/PageNames.h"
 #include "ui/ReportPreview.h"
 #include "ui/Session.h"
 
@@ -13,7 +14,7 @@
 #include <QVBoxLayout>
 
 PosReceiptsPage::PosReceiptsPage(Session &session, QWidget *parent)
-    : QWidget(parent), m_session(session) {
+    : WorkPage(PageNames::PosMakbuz, parent), m_session(session) {
     grdMakbuz = new DataGrid(this);
     grdMakbuz->setObjectName(QStringLiteral("grdMakbuz"));
     grdMakbuz->setSheetName(QStringLiteral("Pos Makbuzları"));
@@ -43,8 +44,7 @@ PosReceiptsPage::PosReceiptsPage(Session &session, QWidget *parent)
     layout->addWidget(grdMakbuz);
 }
 
-void PosReceiptsPage::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+void PosReceiptsPage::aboutToShow() {
     if (m_session.loggedIn)
         pageShow();
 }

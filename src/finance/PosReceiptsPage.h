@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WorkPage.h"
+
 #include <QWidget>
 
 class DataGrid;
@@ -7,7 +9,7 @@ class Session;
 
 // "Pos Makbuzları": the card-payment receipts of the current account, read each time the page
 // is shown, the newest one focused.
-class PosReceiptsPage : public QWidget {
+class PosReceiptsPage : public WorkPage {
     Q_OBJECT
 
 public:
@@ -23,7 +25,7 @@ public:
     DataGrid *grdMakbuz;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void aboutToShow() override;
 
 private:
     Session &m_session;

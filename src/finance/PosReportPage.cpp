@@ -5,6 +5,7 @@
 #include "db/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/GridExport.h"
+#include "ui/PageNames.h"
 #include "ui/Session.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@
 #include <QVBoxLayout>
 
 PosReportPage::PosReportPage(Session &session, QWidget *parent)
-    : QWidget(parent), m_session(session) {
+    : WorkPage(PageNames::PlsSanalPos, parent), m_session(session) {
     const auto dateBox = [this](const char *name) {
         auto *box = new QDateEdit(Clock::today(), this);
         box->setObjectName(QLatin1String(name));

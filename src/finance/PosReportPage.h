@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WorkPage.h"
+
 #include <QWidget>
 
 class DataGrid;
@@ -8,7 +10,7 @@ class QPushButton;
 class Session;
 
 // "Sanal POS Raporu": the card payments of the representative's customers between two days.
-class PosReportPage : public QWidget {
+class PosReportPage : public WorkPage {
     Q_OBJECT
 
 public:

@@ -2,6 +2,7 @@
 
 #include "PosRequests.h"
 #include "core/TProperties.h"
+#include "ui/PageNames.h"
 #include "ui/Session.h"
 #include "ui/WebView.h"
 
@@ -10,7 +11,7 @@
 #include <QVBoxLayout>
 
 PosSecondSystemPage::PosSecondSystemPage(Session &session, QWidget *parent)
-    : QWidget(parent), m_session(session) {
+    : WorkPage(PageNames::Pos2, parent), m_session(session) {
     btnYenile2 = new QPushButton(QStringLiteral("Sayfayı Yenile"), this);
     btnYenile2->setObjectName(QStringLiteral("btnPos2Yenile"));
     WebBrowserPos2 = new WebView(this);
@@ -25,8 +26,7 @@ PosSecondSystemPage::PosSecondSystemPage(Session &session, QWidget *parent)
     layout->addWidget(WebBrowserPos2, 1);
 }
 
-void PosSecondSystemPage::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+void PosSecondSystemPage::aboutToShow() {
     if (m_session.loggedIn)
         pageShow();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WorkPage.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -8,7 +10,7 @@ class WebView;
 
 // "Sanal Pos 2": the payment site of the second payment system, opened for the current
 // customer each time the page is shown or refreshed.
-class PosSecondSystemPage : public QWidget {
+class PosSecondSystemPage : public WorkPage {
     Q_OBJECT
 
 public:
@@ -20,7 +22,7 @@ public:
     QPushButton *btnYenile2;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void aboutToShow() override;
 
 private:
     Session &m_session;

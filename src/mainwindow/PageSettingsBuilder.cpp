@@ -37,6 +37,7 @@ PageSettings PageSettingsBuilder::afterLogin(const PageSettings &before, const T
 
     settings.vehicleMakeColumns = p.AracMarka();
     settings.cepColumn = user.isRepresentative();
+    settings.roles = RoleSwitches::forUser(user);
     settings.equivalentsByStock = p.MuadilVarYok;
 
     settings.currencyPanel = p.DovizVisible;

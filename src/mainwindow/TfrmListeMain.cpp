@@ -22,14 +22,21 @@
 #include "db/OverdueWarning.h"
 #include "db/RepresentativeContact.h"
 #include "db/RoleSwitches.h"
+#include "db/ServiceLink.h"
+#include "ui/ErrorBoundary.h"
 #include "ui/ErrorReport.h"
 #include "ui/ErrorReportMail.h"
 #include "ui/ModalRunner.h"
+#include "ui/PageNames.h"
 #include "ui/PropertiesStore.h"
 #include "ui/Session.h"
 #include "ui/TRehber.h"
 #include "ui/TfrmHata.h"
+#include "ui/TfrmPreloader.h"
 #include "ui/WebView.h"
+#include "ui/WiringError.h"
+#include "ui/WorkPage.h"
+#include "ui/Workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +46,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -60,23 +68,27 @@ constexpr int statusPanelWidths[] = {140, 380, 100, 80, 120};
 static_assert(std::size(statusPanelWidths) == TfrmListeMain::kStatusPanelCount - 1);
 } // namespace
 
-TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
-    : QMainWindow(parent), m_session(session), m_hooks(std::move(hooks)),
-      m_errorHandler(logFilePath(), ErrorHandler::Hooks{
-                                        m_hooks.closeWaitWindow,
-                                        [] {
-                                            QWidget *active = QApplication::activeWindow();
-                                            return active ? active->objectName() : QString();
-                                        },
-                                        m_hooks.connectionCheck,
-                                        [this](const ErrorInfo &error) {
-                                            const bool exit = m_hooks.showErrorWindow
-                                                                  ? m_hooks.showErrorWindow(error)
-                                                                  : showErrorWindow(error);
-                                            if (exit)
-                                                forceClose();
-                                        },
-                                    }) {
+TfrmListeMain::TfrmListeMain(Session &session, Workbench &workbench, ErrorWindow errorWindow,
+                             QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_workbench(workbench), m_errorWindow(errorWindow),
+      m_errorHandler(logFilePath(),
+                     ErrorHandler::Hooks{
+                         [this] { hideWaitWindow(); },
+                         [] {
+                             QWidget *active = QApplication::activeWindow();
+                             return active ? active->objectName() : QString();
+                         },
+                         [this] {
+                             if (m_session.hasDataModule() && m_session.hasSettings())
+                                 m_session.dataModule().BaglantiKontrol();
+                         },
+                         [this](const ErrorInfo &error) {
+                             if (m_errorWindow == ErrorWindow::LogOnly)
+                                 return; // the log line stays
+                             if (showErrorWindow(error))
+                                 forceClose();
+                         },
+                     }) {
     setObjectName(QStringLiteral("frmListeMain"));
     // The settings come first: everything after them reads them.
     m_session.createSettings();
@@ -195,20 +207,21 @@ void TfrmListeMain::showEvent(QShowEvent *event) {
 }
 
 void TfrmListeMain::FormShow() {
-    m_firstShow.run([this] { return m_closed; });
+    // Nothing after the login runs without one (a run where nobody can log in stays there).
+    m_firstShow.run(
+        [this] { return m_closed || (!m_firstShow.ranSteps().isEmpty() && !m_session.loggedIn); });
 }
 
 bool TfrmListeMain::FormCloseQuery() {
     if (!m_session.loggedIn)
         return true;
     Dialogs &dialogs = m_session.dialogs();
-    if (m_session.hasSettings() && m_session.properties().IsSepetSorgu && m_hooks.sepetDoluMu &&
-        m_hooks.sepetDoluMu()) {
+    if (m_session.hasSettings() && m_session.properties().IsSepetSorgu &&
+        m_workbench.basketHasRows()) {
         if (dialogs.sorgu(QStringLiteral(
                 "Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.")))
             return true;
-        if (m_hooks.openBasket)
-            m_hooks.openBasket();
+        showPage(PageNames::Sepet);
         return false;
     }
     return dialogs.sorgu(QStringLiteral("Programdan çıkılacak eminmisiniz?."));
@@ -227,25 +240,37 @@ void TfrmListeMain::closeEvent(QCloseEvent *event) {
 void TfrmListeMain::forceClose() {
     m_session.loggedIn = false;
     m_closed = true;
+    ModalRunner &runner = m_session.modalRunner();
+    if (runner.depth() > 0) {
+        // Windows still open over this one (the login window, say) use the long-lived
+        // objects: they are closed first, and the main window follows once they are gone.
+        runner.rejectAll();
+        runner.afterLastWindow(this, [this] { close(); });
+        return;
+    }
     close();
 }
 
 void TfrmListeMain::ProgramClose() {
     if (!m_session.hasSettings())
         return; // closed already
-    if (m_hooks.stopKeepAlive)
-        m_hooks.stopKeepAlive();
-    if (m_hooks.disconnectServiceLink)
-        m_hooks.disconnectServiceLink();
+    if (m_session.hasDataModule()) {
+        TDataListeModul &dataModule = m_session.dataModule();
+        dataModule.tmrKontrol->stop();
+        dataModule.TCPClient->disconnectLink();
+    }
     for (QTimer *timer : timers())
         timer->stop();
-    if (m_hooks.closeCompanyConnection)
-        m_hooks.closeCompanyConnection();
+    if (m_session.hasDataModule())
+        m_session.dataModule().dbSirket.close();
     m_session.freeUserObjects();
     m_propertiesStore->store();
-    if (m_hooks.storeWindowProperties)
-        m_hooks.storeWindowProperties();
     m_session.freeSettings();
+}
+
+void TfrmListeMain::hideWaitWindow() {
+    if (m_waitWindow)
+        m_waitWindow->hideNow();
 }
 
 void TfrmListeMain::ApplicationException(const ErrorInfo &error) {
@@ -254,6 +279,10 @@ void TfrmListeMain::ApplicationException(const ErrorInfo &error) {
 
 bool TfrmListeMain::showErrorWindow(const ErrorInfo &error) {
     TfrmHata::Context context;
+    if (m_session.hasUserObjects()) {
+        context.cariKodu = m_session.user().CariKodu;
+        context.cariIsim = m_session.user().Cariisim;
+    }
     if (m_session.hasSettings()) {
         context.company = m_session.properties().Company;
         context.sendReport = [this](const QStringList &lines) {
@@ -432,7 +461,6 @@ void TfrmListeMain::createToolBars() {
     }
     connect(btnTaccat, &QToolButton::clicked, this,
             [this] { showPage(QStringLiteral("tabTeccat")); });
-    connect(btnIstekOneri, &QToolButton::clicked, this, &TfrmListeMain::suggestionRequested);
 
     RzToolbar2 = createToolBar("RzToolbar2", Qt::Vertical);
     btnUzaktanYardim = addSmallButton(RzToolbar2, "btnUzaktanYardim",
@@ -461,12 +489,7 @@ void TfrmListeMain::createToolBars() {
     btnHakkinda->setFixedWidth(mainButtonHeight - 10);
 
     connect(btnHakkinda, &QToolButton::clicked, this, &TfrmListeMain::showAboutWindow);
-    connect(btnUzaktanYardim, &QToolButton::clicked, this, &TfrmListeMain::remoteHelpRequested);
-    connect(btnSifreDegistir, &QToolButton::clicked, this,
-            &TfrmListeMain::passwordChangeRequested);
-    connect(btnTakipListesi, &QToolButton::clicked, this, &TfrmListeMain::watchListCheckRequested);
     connect(btnKisayolTuslari, &QToolButton::clicked, this, &TfrmListeMain::showShortcutWindow);
-    connect(btnOrtalamaVade, &QToolButton::clicked, this, &TfrmListeMain::averageDueRequested);
 
     layout->addWidget(tbrMain);
     layout->addStretch(1);
@@ -601,8 +624,9 @@ QWidget *TfrmListeMain::page(const QString &objectName) const {
     return pgcWorkArea->page(objectName);
 }
 
-bool TfrmListeMain::showPage(const QString &objectName) {
-    return pgcWorkArea->showPage(objectName);
+void TfrmListeMain::showPage(const QString &pageName) {
+    if (!pgcWorkArea->showPage(pageName))
+        throw WiringError(QStringLiteral("Bilinmeyen sayfa: ") + pageName);
 }
 
 QString TfrmListeMain::currentPageName() const {
@@ -613,8 +637,108 @@ QTabWidget *TfrmListeMain::innerPages(const QString &pageName) const {
     return pgcWorkArea->innerPages(pageName);
 }
 
-bool TfrmListeMain::setPageContent(const QString &objectName, QWidget *content) {
-    return pgcWorkArea->setPageContent(objectName, content);
+void TfrmListeMain::addPage(WorkPage *page) {
+    setPlaceContent(page->pageName(), page);
+    m_pages.append(page);
+}
+
+void TfrmListeMain::setPlaceContent(const QString &placeName, QWidget *content) {
+    if (!pgcWorkArea->setPageContent(placeName, content))
+        throw WiringError(QStringLiteral("Sayfa yerleştirilemedi: ") + placeName);
+}
+
+void TfrmListeMain::setInnerPageVisible(const QString &pageName, bool visible) {
+    // A place without content stays hidden whatever the settings say.
+    pgcWorkArea->setInnerPageVisible(pageName, visible && !pgcWorkArea->isPlaceholder(pageName));
+}
+
+QAction *TfrmListeMain::windowAction(const QString &objectName) const {
+    for (QAction *action : shortcutActions()) {
+        if (action->objectName() == objectName) {
+            m_answeredActions.insert(action);
+            return action;
+        }
+    }
+    throw WiringError(QStringLiteral("Bilinmeyen pencere eylemi: ") + objectName);
+}
+
+QToolButton *TfrmListeMain::toolButton(const QString &objectName) const {
+    if (auto *button = findChild<QToolButton *>(objectName))
+        return button;
+    throw WiringError(QStringLiteral("Bilinmeyen araç düğmesi: ") + objectName);
+}
+
+QTimer *TfrmListeMain::timer(const QString &objectName) const {
+    for (QTimer *candidate : timers()) {
+        if (candidate->objectName() == objectName) {
+            m_servedTimers.insert(candidate);
+            return candidate;
+        }
+    }
+    throw WiringError(QStringLiteral("Bilinmeyen zamanlayıcı: ") + objectName);
+}
+
+void TfrmListeMain::announcePayment(const QString &text, const QString &remark) {
+    playPaymentSound();
+    PopupMessage(text, remark);
+}
+
+void TfrmListeMain::pagesInstalled() {
+    for (WorkPage *page : std::as_const(m_pages)) {
+        page->registerLayoutTargets(m_layoutTargets);
+        for (const WorkPage::WindowAction &offered : page->windowActions()) {
+            QAction *action = windowAction(offered.actionName);
+            connect(action, &QAction::triggered, page, [this, handler = offered.handler, page] {
+                ErrorBoundary::run(m_session, QString::fromLatin1(page->metaObject()->className()),
+                                   handler);
+            });
+            if (offered.available)
+                m_actionAvailability.append({action, offered.available});
+        }
+        connect(this, &TfrmListeMain::pageSettingsApplied, page, &WorkPage::deliverSettings);
+        connect(this, &TfrmListeMain::customerLoaded, page, [page] { page->customerChanged(); });
+    }
+    connect(pgcWorkArea, &WorkArea::placesChanged, this, &TfrmListeMain::updatePagesOnShow);
+    hideUnbuiltPlaces();
+    updatePagesOnShow();
+    // A shortcut that nothing in the program answers is switched off, not left dead.
+    QSet<QAction *> own = {actSepet, actHesapMakinasi};
+    if (footerServed())
+        own.insert(actFooter);
+    for (QAction *action : shortcutActions()) {
+        if (!m_answeredActions.contains(action) && !own.contains(action))
+            action->setEnabled(false);
+    }
+    emit pageSettingsApplied(m_pageSettings);
+}
+
+void TfrmListeMain::updatePagesOnShow() {
+    for (WorkPage *page : std::as_const(m_pages))
+        page->setOnShow(pgcWorkArea->isOnShow(page->pageName()));
+}
+
+void TfrmListeMain::hideUnbuiltPlaces() {
+    for (const QString &name : pgcWorkArea->pageNames()) {
+        if (pgcWorkArea->topPage(name) != pgcWorkArea->page(name) &&
+            pgcWorkArea->isPlaceholder(name))
+            pgcWorkArea->setInnerPageVisible(name, false);
+    }
+    for (auto it = m_buttonPages.cbegin(); it != m_buttonPages.cend(); ++it) {
+        if (pgcWorkArea->isUnbuilt(it.value())) {
+            m_unbuiltButtons.insert(it.key());
+            it.key()->hide();
+        }
+    }
+    // Work that comes with later parts of the program: their buttons stay out of sight.
+    for (QToolButton *button :
+         {btnIstekOneri, btnUzaktanYardim, btnTakipListesi, btnOrtalamaVade}) {
+        m_unbuiltButtons.insert(button);
+        button->hide();
+    }
+}
+
+void TfrmListeMain::setButtonShown(QToolButton *button, bool shown) {
+    button->setVisible(shown && !m_unbuiltButtons.contains(button));
 }
 
 void TfrmListeMain::markCurrentButton(const QString &pageName) {
@@ -647,8 +771,9 @@ bool TfrmListeMain::customerNameVisible() const {
 
 void TfrmListeMain::setRepresentative(bool representative) {
     m_representative = representative;
-    actMusteriBilgileri->setEnabled(representative);
-    btnMusteriBilgileri->setVisible(representative);
+    actMusteriBilgileri->setEnabled(representative &&
+                                    m_answeredActions.contains(actMusteriBilgileri));
+    btnMusteriBilgileri->setVisible(actMusteriBilgileri->isEnabled());
 }
 
 void TfrmListeMain::setCatalogueButton(const QString &caption, bool visible) {
@@ -707,7 +832,8 @@ void TfrmListeMain::showCalculator() {
 TfrmPopupAlert *TfrmListeMain::PopupMessage(const QString &text, const QString &count) {
     auto *alert = new TfrmPopupAlert(text, count, this, m_popupTiming);
     connect(alert, &TfrmPopupAlert::clicked, this, [this] {
-        showPage(QStringLiteral("tabSdSiparisOnay"));
+        if (!pgcWorkArea->isPlaceholder(PageNames::SdSiparisOnay))
+            showPage(PageNames::SdSiparisOnay);
         setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
         activateWindow();
@@ -751,29 +877,41 @@ void TfrmListeMain::loadProgramSettings() {
         setCatalogueButton(effects.katalogCaption, effects.katalogVisible);
         setStatusPanel(5, effects.prgBilgi);
         setCustomerNameVisible(effects.musteriIsim);
-        if (effects.yuruyenYazi)
+        if (effects.yuruyenYazi &&
+            isSignalConnected(QMetaMethod::fromSignal(&TfrmListeMain::tickerStep)))
             tmrYuruyenYazi->start();
-        ayar.FooterIsActive = effects.altBanner;
-        pnlFooter->setVisible(effects.altBanner);
-        if (effects.altBanner)
+        // The footer and its banners only where something fills them.
+        ayar.FooterIsActive = effects.altBanner && footerServed();
+        pnlFooter->setVisible(ayar.FooterIsActive);
+        if (ayar.FooterIsActive)
             startBannerTimer(tmrFooter, &TfrmListeMain::footerStep);
-        if (effects.ustBanner)
+        if (effects.ustBanner &&
+            isSignalConnected(QMetaMethod::fromSignal(&TfrmListeMain::bannerStep)))
             startBannerTimer(tmrBanner, &TfrmListeMain::bannerStep);
     }
     const TProgramUser &user = m_session.user();
     if (!user.isRepresentative())
         applyTerminalPermissions(m_session.dataModule().terminalPermissions);
     const RoleSwitches roles = RoleSwitches::forUser(user);
-    btnPlasiyer->setVisible(roles.btnPlasiyer);
-    btnSatisDestek->setVisible(roles.btnSatisDestek);
+    setButtonShown(btnPlasiyer, roles.btnPlasiyer);
+    setButtonShown(btnSatisDestek, roles.btnSatisDestek);
     setRepresentative(user.isRepresentative());
     if (roles.tmrSiparisOnay)
-        tmrSiparisOnay->start();
+        startServedTimer(tmrSiparisOnay);
     if (roles.TimerPos)
-        TimerPos->start();
+        startServedTimer(TimerPos);
     // The program setting has the last word on the virtual POS button.
-    btnSanalPos->setVisible(properties.SanalPos);
+    setButtonShown(btnSanalPos, properties.SanalPos);
     showRepresentativeContact();
+}
+
+void TfrmListeMain::startServedTimer(QTimer *timer) {
+    if (m_servedTimers.contains(timer))
+        timer->start();
+}
+
+bool TfrmListeMain::footerServed() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TfrmListeMain::footerStep));
 }
 
 void TfrmListeMain::startBannerTimer(QTimer *timer, void (TfrmListeMain::*step)()) {
@@ -791,14 +929,17 @@ void TfrmListeMain::showRepresentativeContact() {
 
 void TfrmListeMain::applyProgramSettings() {
     const TProperties &properties = m_session.properties();
-    btnSanalPos->setVisible(properties.SanalPos);
+    setButtonShown(btnSanalPos, properties.SanalPos);
     m_pageSettings = PageSettingsBuilder::afterLogin(
         m_pageSettings, properties, m_session.user(), m_settingsEffects,
         m_session.dataModule().dbSirket, Clock::today());
     for (const char *inner : {"tabCariHareket", "tabPlsSiparisAnaliz", "tabSdSiparisOnay",
                               "tabOnaylanmamisSiparis", "tabBugunGiren"})
         pgcWorkArea->bringInnerPageForward(QLatin1String(inner));
-    btnSanalPos->setVisible(properties.SanalPos);
+    setButtonShown(btnSanalPos, properties.SanalPos);
+    // The user is known now: the shortcuts that are not for this user switch off.
+    for (const auto &[action, available] : std::as_const(m_actionAvailability))
+        action->setEnabled(available());
     emit pageSettingsApplied(m_pageSettings);
 }
 
@@ -807,8 +948,7 @@ void TfrmListeMain::GetGridValues() {
     const ColumnSwitches::Values values =
         ColumnSwitches::read(m_session.dataModule().dbSirket, m_session.user());
     ColumnSwitches::apply(values, m_layoutTargets, properties);
-    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabKazanilanPuanlar"),
-                                     properties.PuanUygulamasi);
+    setInnerPageVisible(PageNames::KazanilanPuanlar, properties.PuanUygulamasi);
 }
 
 void TfrmListeMain::applyCompanyProfile() {
@@ -847,8 +987,8 @@ bool TfrmListeMain::checkVersion() {
     // Without a settings row (or a version in it) the server asks for no particular version.
     if (required.isEmpty() || required == Utilities::programVersionText())
         return true;
-    if (m_hooks.updateWizard)
-        m_hooks.updateWizard(updateDescriptionAddress());
+    // No update wizard is built into this program: the run ends with the message, and the
+    // update comes from the distributor's installation at updateDescriptionAddress().
     m_session.dialogs().uyari(QStringLiteral("Güncelleme başarısız.."), Dialogs::Dikkat);
     forceClose();
     return false;
@@ -864,19 +1004,17 @@ QString TfrmListeMain::updateDescriptionAddress() const {
 }
 
 void TfrmListeMain::toggleFooter() {
-    if (m_session.hasUserObjects() && m_session.ayar().FooterIsActive)
+    if (m_session.hasUserObjects() && m_session.ayar().FooterIsActive && footerServed())
         pnlFooter->setVisible(pnlFooter->isHidden());
 }
 
 void TfrmListeMain::applyTerminalPermissions(
     const TDataListeModul::TerminalPermissions &permissions) {
-    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabCariHareket"), permissions.HAREKET_GORME);
-    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabEvrakListesi"),
-                                     permissions.BEKLEMEVRAK_GORME);
-    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabEnCokSatan"),
-                                     permissions.ENCOKSATAN_GORME);
-    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabMarkaSatis"), permissions.REPXPERT_GORME);
-    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabPos"), permissions.POS_KULLANIM);
-    pgcWorkArea->setInnerPageVisible(QStringLiteral("tabPosMakbuz"), permissions.POS_KULLANIM);
-    btnSanalPos->setVisible(permissions.POS_KULLANIM);
+    setInnerPageVisible(PageNames::CariHareket, permissions.HAREKET_GORME);
+    setInnerPageVisible(PageNames::EvrakListesi, permissions.BEKLEMEVRAK_GORME);
+    setInnerPageVisible(PageNames::EnCokSatan, permissions.ENCOKSATAN_GORME);
+    setInnerPageVisible(PageNames::MarkaSatis, permissions.REPXPERT_GORME);
+    setInnerPageVisible(PageNames::Pos, permissions.POS_KULLANIM);
+    setInnerPageVisible(PageNames::PosMakbuz, permissions.POS_KULLANIM);
+    setButtonShown(btnSanalPos, permissions.POS_KULLANIM);
 }

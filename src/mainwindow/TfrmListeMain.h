@@ -8,10 +8,12 @@
 #include "ui/ErrorHandler.h"
 #include "ui/LayoutTargets.h"
 #include "ui/PageSettings.h"
+#include "ui/Shell.h"
 
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -26,43 +28,57 @@ class QToolButton;
 class PropertiesStore;
 class RepresentativeCard;
 class Session;
+class TfrmPreloader;
 class ToolBarHandle;
+class WorkPage;
+class Workbench;
 class WorkArea;
 
 // The main window: tool bars, pages, status bar, shortcuts, timers, first show and close.
-class TfrmListeMain : public QMainWindow {
+class TfrmListeMain : public QMainWindow, public Shell {
     Q_OBJECT
 
 public:
-    // What other parts of the program contribute to the close sequence and the error handler.
-    struct Hooks {
-        std::function<bool()> sepetDoluMu; // the basket holds rows
-        std::function<void()> openBasket;
-        std::function<void()> stopKeepAlive; // tmrKontrol of the data module
-        std::function<void()> disconnectServiceLink;
-        std::function<void()> closeCompanyConnection;
-        std::function<void()> storeWindowProperties;
-        std::function<void()> closeWaitWindow;
-        std::function<void()> connectionCheck; // after a lost connection
-        // Shows the error window for an error and returns true when the user chose to end the
-        // program; without it the main window shows its own.
-        std::function<bool(const ErrorInfo &)> showErrorWindow;
-        // Brings the program to the version the server asks for, given the address of the
-        // update description. It returns only when the update did not happen.
-        std::function<void(const QString &updateAddress)> updateWizard;
-    };
+    // Where the error window of an uncaught error goes: shown to the user, or (runs where
+    // nobody is there) only the log line is written.
+    enum class ErrorWindow { Shown, LogOnly };
 
-    TfrmListeMain(Session &session, Hooks hooks, QWidget *parent = nullptr);
+    TfrmListeMain(Session &session, Workbench &workbench,
+                  ErrorWindow errorWindow = ErrorWindow::Shown, QWidget *parent = nullptr);
     ~TfrmListeMain() override;
 
     FirstShowSequence &firstShow() { return m_firstShow; }
+    // The wait window, closed first of all when an error reaches the program-wide handler.
+    void setWaitWindow(TfrmPreloader *waitWindow) { m_waitWindow = waitWindow; }
+
+    // --- Shell: what the work areas ask of the window.
+    void addPage(WorkPage *page) override;
+    void setPlaceContent(const QString &placeName, QWidget *content) override;
+    void showPage(const QString &pageName) override;
+    QString currentPageName() const override;
+    void setInnerPageVisible(const QString &pageName, bool visible) override;
+    QWidget *dialogParent() override { return this; }
+    void hideWaitWindow() override;
+    void showColumnSettings() override;
+    void loadCustomer(const QString &cariKod) override { MusteriYukle(cariKod); }
+    LayoutTargets &layoutTargets() override { return m_layoutTargets; }
+    const PageSettings &pageSettings() const override { return m_pageSettings; }
+    QAction *windowAction(const QString &objectName) const override;
+    QToolButton *toolButton(const QString &objectName) const override;
+    QTimer *timer(const QString &objectName) const override;
+    void announcePayment(const QString &text, const QString &remark) override;
+    // The pages the work areas put in, in the order they came.
+    const QList<WorkPage *> &pages() const { return m_pages; }
+    // After every area has put its pages in: the pages register their layout targets, get
+    // their window actions and events, and what nothing was built for goes out of sight.
+    void pagesInstalled();
 
     // The close request: true when the window may close.
     bool FormCloseQuery();
     // Stops timers and links and frees the long-lived objects, in order.
     void ProgramClose();
     // Closes without asking: the logged-in flag is cleared first.
-    void forceClose();
+    void forceClose() override;
     // The program-wide handler for errors that no operation caught.
     void ApplicationException(const ErrorInfo &error);
 
@@ -79,7 +95,6 @@ public:
     // After the settings are loaded: captions, date ranges, rates and switches for the pages,
     // the inner pages that come forward, and the virtual POS button.
     void applyProgramSettings();
-    const PageSettings &pageSettings() const { return m_pageSettings; }
     // The account's lock, told once after login (dealer) or after the customer choice.
     void showAccountStateWarning();
     // Closes the program when the server asks for another version than this one; true when
@@ -92,17 +107,12 @@ public:
     bool paymentSoundLoaded() const { return m_paymentSound.isLoaded(); }
     // F11: the footer banner shows or hides, while the footer is switched on.
     void toggleFooter();
-    // The grids and controls that the column switches and the company profile adjust; pages
-    // register theirs when they are built.
-    LayoutTargets &layoutTargets() { return m_layoutTargets; }
     // Lays the grids out from the user's column switches; after login and after the column
     // settings window saved.
     void GetGridValues();
     // Applies the company profile of FCompanyBr once after login, and hands its switches to
     // the pages.
     void applyCompanyProfile();
-    // "Alan Ayarları": the user's column settings window.
-    void showColumnSettings();
     // Hides the pages and buttons that a dealer terminal's permissions switch off.
     void applyTerminalPermissions(const TDataListeModul::TerminalPermissions &permissions);
     const ErrorHandler &errorHandler() const { return m_errorHandler; }
@@ -112,15 +122,8 @@ public:
     // "tabCariHareket". nullptr for an unknown name.
     QWidget *page(const QString &objectName) const;
     WorkArea *workArea() const { return pgcWorkArea; }
-    // Brings a page forward; an inner page together with the page that holds it. False for an
-    // unknown name.
-    bool showPage(const QString &objectName);
-    QString currentPageName() const;
     // The inner pages of a page, nullptr when it has none.
     QTabWidget *innerPages(const QString &pageName) const;
-    // A work area's content in place of a page's "being prepared" note; the page owns it.
-    // False, and the caller keeps it, for an unknown name or a page made of inner pages.
-    bool setPageContent(const QString &objectName, QWidget *content);
 
     // --- Status bar: 0 customer code, 1 customer title, 2 terminal number, 3 price
     // condition, 4 telephone, 5 program information.
@@ -220,12 +223,6 @@ public:
     QTimer *tmrTakipListesi;
 
 signals:
-    // What the buttons of work not built here ask for.
-    void suggestionRequested();
-    void remoteHelpRequested();
-    void passwordChangeRequested();
-    void watchListCheckRequested();
-    void averageDueRequested();
     void popupAlertClicked();
     // A customer was loaded into the logged-in user (after login, or a representative's
     // change of customer); the pages that show the customer's data refresh.
@@ -260,9 +257,26 @@ private:
     void fitMainButtons();
     void showRepresentativeContact();
     void startBannerTimer(QTimer *timer, void (TfrmListeMain::*step)());
+    // Starts a timer only when some part of the program acts on its ticks.
+    void startServedTimer(QTimer *timer);
+    // Something fills the footer banner.
+    bool footerServed() const;
+    // Hides the tool buttons whose pages have no built content, and the places without one.
+    void hideUnbuiltPlaces();
+    // Tells the pages which of them came on show or went off show.
+    void updatePagesOnShow();
+    // A tool button that the settings or the roles show, unless its work is not built.
+    void setButtonShown(QToolButton *button, bool shown);
 
     Session &m_session;
-    Hooks m_hooks;
+    Workbench &m_workbench;
+    ErrorWindow m_errorWindow;
+    TfrmPreloader *m_waitWindow = nullptr;
+    QList<WorkPage *> m_pages;
+    mutable QSet<QTimer *> m_servedTimers;
+    QSet<QToolButton *> m_unbuiltButtons;
+    mutable QSet<QAction *> m_answeredActions; // taken by a page or an area
+    QList<std::pair<QAction *, std::function<bool()>>> m_actionAvailability;
     FirstShowSequence m_firstShow;
     ErrorHandler m_errorHandler;
     std::unique_ptr<PropertiesStore> m_propertiesStore;

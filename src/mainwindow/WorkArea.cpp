@@ -82,6 +82,7 @@ WorkArea::WorkArea(QWidget *parent) : QStackedWidget(parent) {
     connect(this, &QStackedWidget::currentChanged, this, [this](int index) {
         if (QWidget *shown = widget(index))
             emit pageShown(shown->objectName());
+        emit placesChanged();
     });
     setCurrentIndex(0);
 }
@@ -110,17 +111,20 @@ QWidget *WorkArea::addPage(const char *objectName, std::initializer_list<InnerPa
         tabs->setObjectName(QStringLiteral("pgc") + name.mid(3));
         tabs->setDocumentMode(true);
         layout->addWidget(tabs);
+        connect(tabs, &QTabWidget::currentChanged, this, &WorkArea::placesChanged);
         for (const InnerPage &innerPage : inner) {
             const QString innerName = QLatin1String(innerPage.objectName);
             QWidget *content = createPlaceholderPage(innerName, tabs);
             const int index = tabs->addTab(content, QString::fromUtf8(innerPage.caption));
             tabs->setTabVisible(index, !innerPage.hidden);
             m_pages.insert(innerName, content);
+            m_pageOrder.append(innerName);
             m_topPageOf.insert(innerName, page);
         }
     }
     addWidget(page);
     m_pages.insert(name, page);
+    m_pageOrder.append(name);
     m_topPageOf.insert(name, page);
     return page;
 }
@@ -143,6 +147,7 @@ QWidget *WorkArea::createTeccatPage() {
     connect(btnSayfayiYenile, &QPushButton::clicked, wbTeccat, &WebView::reload);
     addWidget(page);
     m_pages.insert(page->objectName(), page);
+    m_pageOrder.append(page->objectName());
     m_topPageOf.insert(page->objectName(), page);
     return page;
 }
@@ -230,4 +235,29 @@ bool WorkArea::isPlaceholder(const QString &objectName) const {
     QWidget *holder = contentHolder(objectName);
     return holder &&
            holder->findChild<QWidget *>(placeholderName, Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+bool WorkArea::isUnbuilt(const QString &objectName) const {
+    if (QTabWidget *tabs = innerPages(objectName)) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (!isPlaceholder(tabs->widget(index)->objectName()))
+                return false;
+        }
+        return true;
+    }
+    return isPlaceholder(objectName);
+}
+
+bool WorkArea::isOnShow(const QString &objectName) const {
+    QWidget *target = page(objectName);
+    QWidget *outer = topPage(objectName);
+    if (!target || currentWidget() != outer)
+        return false;
+    if (outer == target)
+        return true;
+    return innerPages(outer->objectName())->currentWidget() == target;
+}
+
+QStringList WorkArea::pageNames() const {
+    return m_pageOrder;
 }

@@ -37,12 +37,22 @@ public:
     bool setPageContent(const QString &objectName, QWidget *content);
     // True while a page still shows its "being prepared" note.
     bool isPlaceholder(const QString &objectName) const;
+    // True while a page has nothing built in it: its "being prepared" note, or inner pages
+    // that all show theirs.
+    bool isUnbuilt(const QString &objectName) const;
+    // Whether a page is what the user sees: its page is the current one and, for an inner
+    // page, it is the current inner page.
+    bool isOnShow(const QString &objectName) const;
+    // The names of every page and inner page, in the order they were made.
+    QStringList pageNames() const;
 
     QPushButton *btnSayfayiYenile; // reloads the outside catalogue page
     WebView *wbTeccat;             // the outside catalogue site
 
 signals:
     void pageShown(const QString &objectName);
+    // The current page or the current inner page of a page changed.
+    void placesChanged();
 
 private:
     struct InnerPage {
@@ -59,5 +69,6 @@ private:
     QWidget *contentHolder(const QString &objectName) const;
 
     QHash<QString, QWidget *> m_pages;
+    QStringList m_pageOrder;
     QHash<QString, QWidget *> m_topPageOf;
 };

@@ -7,13 +7,17 @@
 #include "core/Dialogs.h"
 #include "core/NumberFormat.h"
 #include "core/TProperties.h"
+#include "db/OverdueWarning.h"
 #include "db/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
+#include "ui/ErrorBoundary.h"
 #include "ui/GridExport.h"
 #include "ui/LayoutTargets.h"
 #include "ui/ModalRunner.h"
+#include "ui/PageNames.h"
 #include "ui/Session.h"
+#include "ui/Shell.h"
 #include "ui/TRehber.h"
 #include "ui/Workbench.h"
 
@@ -36,6 +40,7 @@
 
 namespace {
 
+const QString kSender = QStringLiteral("BasketPage");
 const QString kMoney = QStringLiteral(",0.00;-,0.00");
 const QString kThreeDecimals = QStringLiteral(",0.000;-,0.000");
 const QString kRate = QStringLiteral("0.00");
@@ -85,9 +90,9 @@ QLineEdit *totalField(QWidget *parent, const char *name) {
 
 } // namespace
 
-BasketPage::BasketPage(Session &session, Workbench &workbench, Hooks hooks, QWidget *parent)
-    : QWidget(parent), m_session(session), m_workbench(workbench), m_hooks(std::move(hooks)),
-      m_orderLineEntry(session, workbench, this) {
+BasketPage::BasketPage(Session &session, Shell &shell, Workbench &workbench, QWidget *parent)
+    : WorkPage(PageNames::Sepet, parent), m_session(session), m_shell(shell),
+      m_workbench(workbench), m_orderLineEntry(session, workbench, this) {
     setObjectName(QStringLiteral("BasketPage"));
     auto *layout = new QVBoxLayout(this);
 
@@ -103,12 +108,14 @@ BasketPage::BasketPage(Session &session, Workbench &workbench, Hooks hooks, QWid
     m_sepetChoice->addButton(rdoKullaniciSepeti, 0);
     m_sepetChoice->addButton(rdoTumSepet, 1);
     rdoTumSepet->setChecked(true);
-    connect(m_sepetChoice, &QButtonGroup::idClicked, this, [this] { actSepetOpen(); });
+    connect(m_sepetChoice, &QButtonGroup::idClicked, this, guarded(&BasketPage::actSepetOpen));
     top->addWidget(rdoSepet);
     chkSepetOnay = new QCheckBox(kTickAllCaption, this);
     chkSepetOnay->setObjectName(QStringLiteral("chkSepetOnay"));
     chkSepetOnay->setChecked(true);
-    connect(chkSepetOnay, &QCheckBox::toggled, this, &BasketPage::chkSepetOnayClick);
+    connect(chkSepetOnay, &QCheckBox::toggled, this, [this](bool checked) {
+        ErrorBoundary::run(m_session, kSender, [&] { chkSepetOnayClick(checked); });
+    });
     top->addWidget(chkSepetOnay);
     top->addStretch();
     layout->addLayout(top);
@@ -146,9 +153,6 @@ void BasketPage::createGrid() {
     // Representatives hear of the open orders; dealers get the meaning of the code.
     const GridColumn::HintProvider stockHint = [this](const DataGridRow &row,
                                                       const GridColumn &column) {
-        if (m_session.hasUserObjects() && m_session.user().isRepresentative() &&
-            m_hooks.openOrderText)
-            return m_hooks.openOrderText(row.value(kStokKodu).toString());
         const GridColumn::CodeIcon *code = column.codeIcon(row.value(column.field));
         return code ? code->hint : QString();
     };
@@ -166,11 +170,6 @@ void BasketPage::createGrid() {
     GridColumn factory =
         GridColumn::icon(QStringLiteral("TSTOKDURUM"), QStringLiteral("Fabrika Stok"),
                          QStringLiteral("TSTOKDURUM"), StockStateCodes::factoryCodes(), 70);
-    factory.hint = [this](const DataGridRow &row, const GridColumn &) {
-        return m_hooks.supplierStockText
-                   ? m_hooks.supplierStockText(row.value(kStokKodu).toString())
-                   : QString();
-    };
 
     QList<GridColumn> balances;
     for (const char *name : kBalanceColumns) {
@@ -281,11 +280,15 @@ void BasketPage::createGrid() {
                         {mnSatirSil, mnMiktarDegistir, mnStokKoduKopyala});
     menu->insertSeparator(grdSepet->exportAction());
     grdSepet->exportAction()->setVisible(false);
-    connect(mnSatirSil, &QAction::triggered, this, &BasketPage::mnSatirSilClick);
-    connect(mnMiktarDegistir, &QAction::triggered, this, &BasketPage::mnMiktarDegistirClick);
-    connect(mnStokKoduKopyala, &QAction::triggered, this, &BasketPage::mnStokKoduKopyalaClick);
-    connect(grdSepet, &DataGrid::exportRequested, this, &BasketPage::mnExcelAktarClick);
-    connect(grdSepet, &DataGrid::cellDoubleClicked, this, &BasketPage::grdSepetViewCellDblClick);
+    connect(mnSatirSil, &QAction::triggered, this, guarded(&BasketPage::mnSatirSilClick));
+    connect(mnMiktarDegistir, &QAction::triggered, this,
+            guarded(&BasketPage::mnMiktarDegistirClick));
+    connect(mnStokKoduKopyala, &QAction::triggered, this,
+            guarded(&BasketPage::mnStokKoduKopyalaClick));
+    connect(grdSepet, &DataGrid::exportRequested, this, guarded(&BasketPage::mnExcelAktarClick));
+    connect(grdSepet, &DataGrid::cellDoubleClicked, this, [this](int row, const QString &column) {
+        ErrorBoundary::run(m_session, kSender, [&] { grdSepetViewCellDblClick(row, column); });
+    });
     grdSepet->view()->installEventFilter(this);
 }
 
@@ -340,7 +343,8 @@ QWidget *BasketPage::createBottomPanel() {
     buttons->addStretch();
     layout->addLayout(buttons);
     connect(btnSiparisGonder, &QPushButton::clicked, this, &BasketPage::actHemenSiparisRequested);
-    connect(btnTumSepetiSil, &QPushButton::clicked, this, &BasketPage::btnTumSepetiSilClick);
+    connect(btnTumSepetiSil, &QPushButton::clicked, this,
+            guarded(&BasketPage::btnTumSepetiSilClick));
     showTotals();
     return panel;
 }
@@ -355,6 +359,7 @@ void BasketPage::applySettings(const PageSettings &settings) {
     grdSepet->setGridStyle(style);
     m_campaignColour = settings.grid.campaignRow;
     grdSepet->setColumnVisible(QStringLiteral("cep_isk"), settings.cepColumn);
+    grdSepet->setColumnVisible(QStringLiteral("OZELFIYAT"), settings.roles.basketOzelFiyat);
     const bool salesSupport = m_session.hasUserObjects() && m_session.user().KullaniciTipi == 2;
     grdSepet->exportAction()->setVisible(salesSupport || settings.profile.basketExport);
     if (!settings.loaded)
@@ -607,7 +612,9 @@ void BasketPage::grdSepetViewCellDblClick(int row, const QString &columnName) {
     if (row < 0 || row >= grdSepet->rowCount())
         return;
     const DataGridRow clicked(&grdSepet->rows(), row);
-    if (columnName.compare(QStringLiteral("muadil"), Qt::CaseInsensitive) == 0) {
+    // Without the equivalents window in the program, the cell acts like the others.
+    if (columnName.compare(QStringLiteral("muadil"), Qt::CaseInsensitive) == 0 &&
+        m_workbench.serves(Workbench::Request::Equivalents)) {
         if (clicked.value(QStringLiteral("muadil")).toDouble() > 0) {
             m_workbench.showEquivalents(clicked.value(QStringLiteral("muadil_kod")).toString(),
                                         stockColumnsVisible());
@@ -630,25 +637,18 @@ void BasketPage::grdSepetViewCellDblClick(int row, const QString &columnName) {
 }
 
 void BasketPage::customerChanged() {
-    if (isVisible() && ready() && m_session.loggedIn)
+    if (onShow() && ready() && m_session.loggedIn)
         actSepetOpen();
 }
 
 void BasketPage::loadCustomer(const QString &cariKod) {
-    if (m_hooks.loadCustomer) {
-        m_hooks.loadCustomer(cariKod);
-        return;
-    }
-    TProgramUser &user = m_session.user();
-    user.MusteriYukle(m_session.dataModule().dbSirket, cariKod, user.TerninalNo);
-    customerChanged();
+    m_shell.loadCustomer(cariKod);
 }
 
 void BasketPage::ackCariSecimExecute() {
     if (!ready())
         return;
-    if (m_hooks.clearSearch)
-        m_hooks.clearSearch();
+    m_workbench.clearSearch();
     TDataListeModul &module = m_session.dataModule();
     if (!module.BaglantiKontrol())
         return;
@@ -659,16 +659,14 @@ void BasketPage::ackCariSecimExecute() {
                                                    user.PlasiyerCariKisit, window());
         if (!code.isEmpty())
             loadCustomer(code);
-        if (m_hooks.clearStatementTotals)
-            m_hooks.clearStatementTotals();
         if (user.Durumu == QStringLiteral("B"))
             m_session.dialogs().uyari(QStringLiteral("Müşteri Fatura işlemlerine kilitli"),
                                       Dialogs::Dikkat);
         else if (user.Durumu == QStringLiteral("C"))
             m_session.dialogs().uyari(QStringLiteral("Müşteri Tüm işlemlere Kilitli"),
                                       Dialogs::Dikkat);
-        if (m_hooks.overdueDebtWarning)
-            m_hooks.overdueDebtWarning();
+        db::OverdueWarning::check(module.dbSirket, m_session.properties(), user,
+                                  m_session.dialogs());
         return;
     }
     if (!m_session.properties().CokluCari)
@@ -713,10 +711,42 @@ void BasketPage::ackMusteriSepetSecimExecute() {
         loadCustomer(code);
 }
 
-void BasketPage::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+std::function<void()> BasketPage::guarded(void (BasketPage::*operation)()) {
+    return ErrorBoundary::slot(m_session, kSender, [this, operation] { (this->*operation)(); });
+}
+
+void BasketPage::aboutToShow() {
     if (ready() && m_session.loggedIn)
         actSepetOpen();
+}
+
+QList<WorkPage::WindowAction> BasketPage::windowActions() {
+    const auto representative = [this] {
+        return m_session.hasUserObjects() && m_session.user().isRepresentative();
+    };
+    return {
+        // A dealer changes only among the accounts of its group, where the settings allow.
+        {QStringLiteral("actMusteriDegistir"), [this] { ackCariSecimExecute(); },
+         [this, representative] {
+             return representative() ||
+                    (m_session.hasSettings() && m_session.properties().CokluCari);
+         }},
+        {QStringLiteral("actPlasiyerAcikSepet"), [this] { ackSepetSecimExecute(); },
+         representative},
+        {QStringLiteral("actTumPlasiyerAcikSepet"), [this] { ackTumSepetSecimExecute(); },
+         [this] {
+             return m_session.hasUserObjects() && m_session.user().KullaniciTipi == 2;
+         }},
+        {QStringLiteral("actMusteriAcikSepet"), [this] { ackMusteriSepetSecimExecute(); },
+         representative},
+    };
+}
+
+bool BasketPage::copyFocusedStockCode() {
+    if (!onShow())
+        return false;
+    mnStokKoduKopyalaClick();
+    return true;
 }
 
 bool BasketPage::eventFilter(QObject *watched, QEvent *event) {

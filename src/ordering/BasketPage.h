@@ -3,6 +3,7 @@
 #include "BasketStore.h"
 #include "OrderLineEntry.h"
 #include "ui/PageSettings.h"
+#include "ui/WorkPage.h"
 
 #include <QColor>
 #include <QList>
@@ -19,44 +20,29 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Session;
+class Shell;
 class Workbench;
 
 // The basket page "Sepet": the current customer's basket rows as the server computes them,
 // their ticks, the totals of the ticked rows, the order note and the shipping location, the
 // row and basket deletes, and the customer and open-basket choices of representatives.
-class BasketPage : public QWidget {
+class BasketPage : public WorkPage {
     Q_OBJECT
 
 public:
-    // What the basket asks of the rest of the program; every hook may be left empty.
-    struct Hooks {
-        // Loads a customer into the logged-in user and everything that shows it (the main
-        // window's MusteriYukle); without it only the user record is loaded and the basket
-        // reads itself again.
-        std::function<void(const QString &cariKod)> loadCustomer;
-        // Clears the catalogue search before the customer changes.
-        std::function<void()> clearSearch;
-        // Clears the account-statement totals after a representative's customer choice.
-        std::function<void()> clearStatementTotals;
-        // The overdue-debt warning after a representative's customer choice.
-        std::function<void()> overdueDebtWarning;
-        // The open-order text of a product, the stock-status hint representatives get;
-        // without it they get the dealers' hints.
-        std::function<QString(const QString &stokKodu)> openOrderText;
-        // The supplier's stock text of a product, the hint of the factory-stock column.
-        std::function<QString(const QString &stokKodu)> supplierStockText;
-    };
-
-    BasketPage(Session &session, Workbench &workbench, Hooks hooks = {},
-               QWidget *parent = nullptr);
+    BasketPage(Session &session, Shell &shell, Workbench &workbench, QWidget *parent = nullptr);
     ~BasketPage() override;
 
     // Grid colours, captions, the "CEP %" column, the export entry and the shipping
     // locations (filled once, from the first settings loaded after login).
-    void applySettings(const PageSettings &settings);
+    void applySettings(const PageSettings &settings) override;
     // "grdSepet" and the controls that column switches and company profiles adjust; the
     // catalogue grid registered there decides the order-line window's layout.
-    void registerLayoutTargets(LayoutTargets &targets);
+    void registerLayoutTargets(LayoutTargets &targets) override;
+    // The customer and open-basket choices (Ctrl+F1, Ctrl+M, Ctrl+N, Ctrl+B).
+    QList<WindowAction> windowActions() override;
+    // Copies the stock code of the focused row while the basket is on show; false otherwise.
+    bool copyFocusedStockCode();
 
     // Reads the basket of the current customer: rows and totals. An error of the procedure
     // itself passes to the caller; a later one is told to the user.
@@ -110,7 +96,7 @@ public:
 
 public slots:
     // A customer was loaded: the basket follows when its page is showing.
-    void customerChanged();
+    void customerChanged() override;
     // Ctrl+F1: the customer choice (a representative's lookup, or a dealer's other accounts).
     void ackCariSecimExecute();
     // Ctrl+M: a representative's own open baskets.
@@ -127,11 +113,13 @@ signals:
     void basketRead();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void aboutToShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createGrid();
+    // A slot that runs an operation of the page and hands its errors to the program's handler.
+    std::function<void()> guarded(void (BasketPage::*operation)());
     QWidget *createBottomPanel();
     bool ready() const;
     BasketStore store() const;
@@ -147,8 +135,8 @@ private:
     QList<bool> stockColumnsVisible() const;
 
     Session &m_session;
+    Shell &m_shell;
     Workbench &m_workbench;
-    Hooks m_hooks;
     OrderLineEntry m_orderLineEntry;
     QButtonGroup *m_sepetChoice;
     QButtonGroup *m_shippingChoice;

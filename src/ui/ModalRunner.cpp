@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <utility>
 
 void ModalRunner::setDimming(TFormArkaplan *background, bool enabled) {
     m_background = background;
@@ -37,9 +38,47 @@ int ModalRunner::exec(QDialog &dialog) {
         Dimmer &operator=(const Dimmer &) = delete;
     } dimmer(*this);
 
+    struct OpenWindow {
+        ModalRunner &runner;
+        OpenWindow(ModalRunner &owner, QDialog &window) : runner(owner) {
+            ++runner.m_depth;
+            runner.m_open.append(&window);
+        }
+        ~OpenWindow() {
+            runner.m_open.removeLast();
+            if (--runner.m_depth == 0)
+                runner.runAfterLast();
+        }
+        OpenWindow(const OpenWindow &) = delete;
+        OpenWindow &operator=(const OpenWindow &) = delete;
+    } open(*this, dialog);
+
     if (m_interceptor)
         return m_interceptor(dialog);
     return dialog.exec();
+}
+
+void ModalRunner::rejectAll() {
+    for (auto it = m_open.crbegin(); it != m_open.crend(); ++it) {
+        if (*it)
+            (*it)->reject();
+    }
+}
+
+void ModalRunner::afterLastWindow(QObject *context, std::function<void()> action) {
+    m_afterLast.append({context, std::move(action)});
+    if (m_depth == 0)
+        runAfterLast();
+}
+
+void ModalRunner::runAfterLast() {
+    // From the event loop, so that the code that opened the last window has finished with
+    // what it holds before the action runs.
+    const auto actions = std::exchange(m_afterLast, {});
+    for (const auto &[context, action] : actions) {
+        if (context)
+            QTimer::singleShot(0, context.data(), action);
+    }
 }
 
 ModalRunner::ExecGuard::ExecGuard(std::chrono::milliseconds limit)

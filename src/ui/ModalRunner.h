@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <chrono>
 #include <functional>
 #include <memory>
 
 class QDialog;
+class QObject;
 class QTimer;
 class TFormArkaplan;
 
@@ -33,6 +35,16 @@ public:
     // code).
     int exec(QDialog &dialog);
 
+    // How many windows are open through the runner at this moment (nested ones count).
+    int depth() const { return m_depth; }
+    // Rejects every window open through the runner, innermost first; their exec() calls
+    // return as their loops unwind.
+    void rejectAll();
+    // Runs `action` from the event loop once no window is open through the runner any more
+    // (at once when none is): what the windows still use stays alive until they are gone.
+    // Nothing runs when `context` is gone by then.
+    void afterLastWindow(QObject *context, std::function<void()> action);
+
     // For tests that run a real exec(): while armed, any modal window still open after the
     // limit is rejected (or closed), so a check that never answers cannot hang the suite.
     // fired() tells the test that it had to step in.
@@ -53,9 +65,14 @@ public:
     };
 
 private:
+    void runAfterLast();
+
     QPointer<TFormArkaplan> m_background;
     bool m_dimmingEnabled = false;
     Interceptor m_interceptor;
     // Nested modal windows share one background: shown by the outermost, hidden after it.
     int m_dimmedDepth = 0;
+    int m_depth = 0;
+    QList<QPointer<QDialog>> m_open;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> m_afterLast;
 };

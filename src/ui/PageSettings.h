@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/RoleSwitches.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QDate>
@@ -45,6 +47,8 @@ struct PageSettings {
 
     GridColours grid;
     Profile profile;
+    // What the logged-in user's roles switch on in the pages.
+    RoleSwitches roles;
 
     // Filled by the settings step after login; until then pages keep their defaults.
     bool loaded = false;

@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "ErrorInfo.h"
 #include "core/IniAccess.h"
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
@@ -57,4 +58,14 @@ void Session::setApplicationActive(bool active) {
         tmrAktif.start();
     else
         tmrAktif.stop();
+}
+
+void Session::setErrorHandler(std::function<void(const ErrorInfo &)> handler) {
+    m_errorHandler = std::move(handler);
+}
+
+void Session::handleError(std::exception_ptr error, const QString &senderClassName) {
+    if (!m_errorHandler)
+        std::rethrow_exception(error);
+    m_errorHandler(ErrorInfo::fromException(error, senderClassName));
 }

@@ -7,9 +7,12 @@
 #include "db/TStokBilgi.h"
 
 #include <QString>
+#include <exception>
+#include <functional>
 #include <memory>
 
 class Dialogs;
+struct ErrorInfo;
 class IniAccess;
 class ModalRunner;
 class TProperties;
@@ -70,6 +73,11 @@ public:
 
     void setApplicationActive(bool active);
 
+    // The program-wide handler for errors that an operation did not catch; the main window
+    // installs it. Without one an error goes on to the caller, so it is never lost.
+    void setErrorHandler(std::function<void(const ErrorInfo &)> handler);
+    void handleError(std::exception_ptr error, const QString &senderClassName);
+
 private:
     QString m_programFolder;
     Dialogs &m_dialogs;
@@ -81,4 +89,5 @@ private:
     std::unique_ptr<TAyar> m_ayar;
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     std::unique_ptr<TDataListeModul> m_dataModule;
+    std::function<void(const ErrorInfo &)> m_errorHandler;
 };

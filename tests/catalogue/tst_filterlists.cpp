@@ -1,4 +1,5 @@
 #include "DemoDatabaseCopy.h"
+#include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "catalogue/FilterLists.h"
 #include "catalogue/SearchPage.h"
@@ -59,6 +60,7 @@ private:
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
     Workbench m_workbench;
+    RecordingShell m_shell;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<SearchPage> m_page;
 };
@@ -75,7 +77,7 @@ void TestFilterLists::init() {
     connection.setConnectionString("Data Source=sqlite:" + database);
     connection.open();
     m_session->user().CariKodu = "120.01.001";
-    m_page = std::make_unique<SearchPage>(*m_session, m_workbench);
+    m_page = std::make_unique<SearchPage>(*m_session, m_shell, m_workbench);
 }
 
 void TestFilterLists::cleanup() {

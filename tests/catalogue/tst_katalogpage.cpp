@@ -135,11 +135,20 @@ void TestKatalogPage::executeReadsTheListAgain() {
 }
 
 void TestKatalogPage::buttonAsksForThePageFirst() {
+    m_session->loggedIn = true;
     int rowsWhenAsked = -1;
-    connect(m_page.get(), &KatalogPage::showRequested, this,
-            [&] { rowsWhenAsked = m_page->view_kataloglar->rowCount(); });
+    connect(m_page.get(), &KatalogPage::showRequested, this, [&] {
+        rowsWhenAsked = m_page->view_kataloglar->rowCount();
+        m_page->setOnShow(true); // as the main window tells a page that comes on show
+    });
     m_page->btnKatalogClick();
     QCOMPARE(rowsWhenAsked, 0);
+    QCOMPARE(m_page->view_kataloglar->rowCount(), activeCatalogues().size());
+    // On show already, the button reads the list again without asking.
+    rowsWhenAsked = -1;
+    m_page->view_kataloglar->setRows(db::RowSet());
+    m_page->btnKatalogClick();
+    QCOMPARE(rowsWhenAsked, -1);
     QCOMPARE(m_page->view_kataloglar->rowCount(), activeCatalogues().size());
 }
 

@@ -66,6 +66,9 @@ void TestOem::init() {
     m_tabs->addTab(m_result, QStringLiteral("Stok Listesi"));
     m_page = new OemNumbersPage(*m_session);
     m_tabs->addTab(m_page, QStringLiteral("OEM Numaraları"));
+    // As the main window does: the page hears when it comes on show and goes off show.
+    connect(m_tabs.get(), &QTabWidget::currentChanged, m_page,
+            [this] { m_page->setOnShow(m_tabs->currentWidget() == m_page); });
     m_list = std::make_unique<GridProductCursor>(m_result);
     m_page->setResultList(m_list.get());
 }

@@ -68,7 +68,8 @@ private:
 };
 
 void TestProductLists::init() {
-    m_workbench = RecordingWorkbench();
+    m_workbench.requests.clear();
+    m_workbench.lastList = nullptr;
     m_grid = std::make_unique<DataGrid>();
     m_grid->setColumns(listColumns());
     m_grid->setRows(listRows());

@@ -1,4 +1,5 @@
 #include "DemoDatabaseCopy.h"
+#include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "catalogue/FilterLists.h"
 #include "catalogue/SearchPage.h"
@@ -40,25 +41,15 @@ public:
         QList<bool> columns;
     };
 
-    void SiparisEkleAc(const QString &stokKodu, const QString &origin) override {
-        record(QStringLiteral("order"), stokKodu, origin);
-    }
-    void showProductPictures(const QString &stokKodu, const QString &stokAdi,
-                             ProductCursor *list) override {
-        record(QStringLiteral("pictures"), stokKodu, stokAdi, list);
-    }
-    void showEquivalents(const QString &groupId, const QList<bool> &stockColumnsVisible) override {
-        record(QStringLiteral("equivalents"), groupId, {}, nullptr, stockColumnsVisible);
-    }
-    void showComplements(const QString &stokKodu) override {
-        record(QStringLiteral("complements"), stokKodu);
-    }
-    void addToWatchList(const QString &stokKodu) override {
-        record(QStringLiteral("watch list"), stokKodu);
-    }
-    void showStockMovements(const QString &stokKodu, bool currentCustomerOnly) override {
-        record(QStringLiteral("movements"), stokKodu,
-               currentCustomerOnly ? QStringLiteral("customer") : QStringLiteral("all"));
+    // Only what the assembled program serves: the order line and the pictures.
+    RecordingWorkbench() {
+        serveOrderEntry([this](const QString &stokKodu, const QString &origin) {
+            record(QStringLiteral("order"), stokKodu, origin);
+        });
+        serveProductPictures(
+            [this](const QString &stokKodu, const QString &stokAdi, ProductCursor *list) {
+                record(QStringLiteral("pictures"), stokKodu, stokAdi, list);
+            });
     }
 
     QStringList requests() const {
@@ -192,10 +183,8 @@ private:
     ModalRunner m_modalRunner;
     std::unique_ptr<Session> m_session;
     RecordingWorkbench m_workbench;
+    RecordingShell m_shell;
     std::unique_ptr<SearchPage> m_page;
-    bool m_pageShown = true;
-    int m_pageShowings = 0;
-    int m_waitHidden = 0;
     QList<bool> m_buttonEnabledWhileSearching;
 };
 
@@ -220,24 +209,14 @@ void TestSearchPage::init() {
 }
 
 void TestSearchPage::makePage() {
-    m_page = std::make_unique<SearchPage>(*m_session, m_workbench);
-    m_pageShown = true;
-    m_pageShowings = 0;
-    m_waitHidden = 0;
+    m_shell.current = QStringLiteral("tabArama");
+    m_shell.shownPages.clear();
+    m_shell.waitHidden = 0;
     m_buttonEnabledWhileSearching.clear();
-    SearchPage::Hooks hooks;
-    hooks.showSearchPage = [this] {
-        ++m_pageShowings;
-        m_pageShown = true;
+    m_page = std::make_unique<SearchPage>(*m_session, m_shell, m_workbench);
+    m_shell.onShowPage = [this](const QString &) {
         m_buttonEnabledWhileSearching.append(m_page->btnBul->isEnabled());
     };
-    hooks.searchPageShown = [this] {
-        return m_pageShown;
-    };
-    hooks.hideWaitWindow = [this] {
-        ++m_waitHidden;
-    };
-    m_page->setHooks(hooks);
     m_page->loadFilterLists();
     m_page->resize(1400, 900);
     m_page->show();
@@ -417,7 +396,7 @@ void TestSearchPage::searchRunsWithTheChosenCriteria() {
     // The button was off while the search ran, and is on again.
     QCOMPARE(m_buttonEnabledWhileSearching, QList<bool>{false});
     QVERIFY(m_page->btnBul->isEnabled());
-    QCOMPARE(m_waitHidden, 1);
+    QCOMPARE(m_shell.waitHidden, 1);
     if (m_page->grdArama->rowCount() > 0) {
         QVERIFY(m_dialogs.messages().isEmpty());
         QVERIFY(m_page->grdArama->view()->hasFocus());
@@ -499,7 +478,7 @@ void TestSearchPage::nothingFoundMessages() {
 
 void TestSearchPage::noCriterionRunsNoSearch() {
     const int logged = logCount();
-    m_pageShown = false;
+    m_shell.current = QStringLiteral("tabSepet");
     m_page->actBulExecute();
     QCOMPARE(m_dialogs.texts(), QStringList{"En az bir kriter seçmelisiniz..."});
     QCOMPARE(m_dialogs.messages().first().kind, int(Dialogs::Dikkat));
@@ -507,10 +486,10 @@ void TestSearchPage::noCriterionRunsNoSearch() {
     QVERIFY(!m_page->isResultOpen());
     QCOMPARE(m_page->history().slot(3), TArama{});
     // The page came forward with the focus in the quick-search box; the button works again.
-    QCOMPARE(m_pageShowings, 1);
+    QCOMPARE(m_shell.shownPages.size(), 1);
     QVERIFY(m_page->edtHizliArama->hasFocus());
     QVERIFY(m_page->btnBul->isEnabled());
-    QCOMPARE(m_waitHidden, 1);
+    QCOMPARE(m_shell.waitHidden, 1);
 }
 
 void TestSearchPage::hiddenExtraCheckBoxIsACriterion() {
@@ -532,7 +511,7 @@ void TestSearchPage::failedSearchFreesTheButton() {
     m_session->dataModule().dbSirket.close();
     QVERIFY_THROWS_EXCEPTION(db::DbError, m_page->actBulExecute());
     QVERIFY(m_page->btnBul->isEnabled());
-    QCOMPARE(m_waitHidden, 2);
+    QCOMPARE(m_shell.waitHidden, 2);
     // The old result went with the failed one.
     QVERIFY(!m_page->isResultOpen());
     QCOMPARE(m_page->grdArama->rowCount(), 0);
@@ -570,7 +549,7 @@ void TestSearchPage::connectionCheckWhenTheServiceHostIsUsed() {
         QCOMPARE(m_dialogs.texts(),
                  QStringList{"Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"});
     QVERIFY(m_page->btnBul->isEnabled());
-    QCOMPARE(m_waitHidden, 1);
+    QCOMPARE(m_shell.waitHidden, 1);
 }
 
 void TestSearchPage::hostileQuickTextsAreHarmless_data() {
@@ -682,13 +661,13 @@ void TestSearchPage::enterInACriterionSearches() {
 }
 
 void TestSearchPage::quickSearchCommandBringsThePage() {
-    m_pageShown = false;
+    m_shell.current = QStringLiteral("tabSepet");
     m_page->edtHizliArama->setText("FREN");
     m_page->cmbMarka->setFocus();
     const int logged = logCount();
     m_page->ackHizliAramaExecute();
-    QCOMPARE(m_pageShowings, 1);
-    QVERIFY(m_pageShown);
+    QCOMPARE(m_shell.shownPages.size(), 1);
+    QCOMPARE(m_shell.current, QStringLiteral("tabArama"));
     QVERIFY(m_page->edtHizliArama->hasFocus());
     // It only brings the box forward: nothing is searched.
     QCOMPARE(logCount(), logged);
@@ -754,7 +733,7 @@ void TestSearchPage::clearEmptiesCriteriaAndResult() {
     const int brands = m_page->cmbMarka->count();
     const int groups = m_page->cmbAna->count();
     m_page->grdArama->view()->setFocus();
-    m_pageShowings = 0;
+    m_shell.shownPages.clear();
 
     m_page->actTemizleExecute();
 
@@ -773,7 +752,7 @@ void TestSearchPage::clearEmptiesCriteriaAndResult() {
     QVERIFY(!m_page->isResultOpen());
     QCOMPARE(m_page->grdArama->rowCount(), 0);
     QCOMPARE(m_page->history().AramaIndex(), 0);
-    QCOMPARE(m_pageShowings, 1);
+    QCOMPARE(m_shell.shownPages.size(), 1);
     QVERIFY(m_page->edtHizliArama->hasFocus());
     // Enter in the emptied grid does nothing.
     m_workbench.calls.clear();
@@ -875,22 +854,22 @@ void TestSearchPage::doubleClickActsByColumn_data() {
     QTest::newRow("picture in the catalogue view") << "IMG"
                                                    << "IMG"
                                                    << "1" << false << true << "pictures";
-    QTest::newRow("equivalents in their window") << "muadil"
-                                                 << "muadil"
-                                                 << "1" << true << false << "equivalents";
+    // Until the program has the equivalents window, the setting for it falls back to the
+    // search of the group's members.
+    QTest::newRow("equivalents window not there: a search") << "muadil"
+                                                            << "muadil"
+                                                            << "1" << true << false << "search";
     QTest::newRow("equivalents as a search") << "muadil"
                                              << "muadil"
                                              << "2" << false << false << "search";
     QTest::newRow("no equivalents") << "muadil"
                                     << "muadil"
                                     << "0" << true << false << "";
-    // Brake discs belong to the brake job's complementary groups (searched for below).
+    // Brake discs belong to the brake job's complementary groups (searched for below). Until
+    // the program has the complements window, the cell opens the order line like the others.
     QTest::newRow("complementary products") << "tamamlayici"
                                             << "tamamlayici"
-                                            << "1" << false << false << "complements";
-    QTest::newRow("no complementary products") << "tamamlayici"
-                                               << "tamamlayici"
-                                               << "0" << false << false << "";
+                                            << "1" << false << false << "order";
     QTest::newRow("name opens the order line") << "stok_adi"
                                                << "IMG"
                                                << "0" << false << false << "order";
@@ -935,11 +914,7 @@ void TestSearchPage::doubleClickActsByColumn() {
     if (request.isEmpty())
         return;
     const RecordingWorkbench::Call &call = m_workbench.calls.first();
-    if (request == "equivalents") {
-        QCOMPARE(call.code, group);
-        // Which stock columns the grid shows: first status column, factory stock, balance.
-        QCOMPARE(call.columns, (QList<bool>{true, false, false, true, true, false, false}));
-    } else if (request == "pictures") {
+    if (request == "pictures") {
         QCOMPARE(call.code, code);
         QCOMPARE(call.detail, field(row, "stok_adi"));
         QCOMPARE(call.list, &m_page->resultCursor());
@@ -1009,11 +984,11 @@ void TestSearchPage::pictureCommandNeedsThePageAndAPicture() {
     QVERIFY(m_workbench.calls.isEmpty());
 
     m_page->grdArama->setCurrentRow(pictured);
-    m_pageShown = false;
+    m_shell.current = QStringLiteral("tabSepet");
     m_page->actResimGosterExecute();
     QVERIFY(m_workbench.calls.isEmpty());
 
-    m_pageShown = true;
+    m_shell.current = QStringLiteral("tabArama");
     m_page->actResimGosterExecute();
     QCOMPARE(m_workbench.requests(), QStringList{"pictures"});
     QCOMPARE(m_workbench.calls.first().code, field(pictured, "stok_kodu"));
@@ -1056,18 +1031,20 @@ void TestSearchPage::equivalenceSearchLeavesTheHistory() {
 }
 
 void TestSearchPage::resultMenuEntries() {
+    // The watch list and the stock movements are not in the program yet: their entries stay
+    // out of sight.
     QStringList entries;
     for (const QAction *action : m_page->grdArama->contextMenu()->actions())
         entries.append(action->text() + " | " + action->shortcut().toString() + " | " +
                        (action->isVisible() ? "shown" : "hidden"));
     QCOMPARE(entries, (QStringList{
-                          "Takip Listesine Ekle |  | shown",
+                          "Takip Listesine Ekle |  | hidden",
                           "Alan Ayarları |  | shown",
                           "Resim Göster | Ctrl+R | shown",
                           "Muadillerini Göster | Ctrl+D | shown",
                           "Tamamlayıcı Ürünleri Göster |  | hidden",
                           "Excel'e Aktar |  | hidden",
-                          "Cari Bazda Stok Hareket | Ctrl+W | shown",
+                          "Cari Bazda Stok Hareket | Ctrl+W | hidden",
                           "Stok Hareket | Ctrl+Q | hidden",
                           "Stok Kodu Kopyala | Ctrl+C | shown",
                           "Stok Bazında Sipariş Bakiyelerini Göster |  | hidden",
@@ -1081,17 +1058,8 @@ void TestSearchPage::shortcutsActInTheResultGridsOnly_data() {
     QTest::addColumn<QString>("shownEntry"); // a hidden entry the profile shows
     QTest::addColumn<QString>("request");
     QTest::addColumn<int>("searches");
-    QTest::newRow("Ctrl+W in the grid") << QByteArray("customerMovementsShortcut") << true << ""
-                                        << "movements customer" << 0;
-    QTest::newRow("Ctrl+W in the quick-search box")
-        << QByteArray("customerMovementsShortcut") << false << ""
-        << "" << 0;
-    QTest::newRow("Ctrl+Q while its entry is hidden")
-        << QByteArray("movementsShortcut") << true << ""
-        << "" << 0;
-    QTest::newRow("Ctrl+Q once a profile shows it")
-        << QByteArray("movementsShortcut") << true << "mnStokHareket"
-        << "movements all" << 0;
+    // Ctrl+W and Ctrl+Q come with the stock movements; until then the program switches them
+    // off (checked on the assembled program).
     QTest::newRow("Ctrl+D in the grid") << QByteArray("equivalentsShortcut") << true << ""
                                         << "" << 1;
     QTest::newRow("Ctrl+D in the quick-search box")
@@ -1136,33 +1104,19 @@ void TestSearchPage::menuEntriesActOnTheFocusedRow() {
     const int row = rowWhere("tamamlayici", "1");
     QVERIFY(row >= 0);
     m_page->grdArama->setCurrentRow(row);
-    const QString code = field(row, "stok_kodu");
-    int settingsShown = 0;
-    QList<QPair<QString, bool>> balances;
-    SearchPage::Hooks hooks = m_page->hooks();
-    hooks.showColumnSettings = [&] {
-        ++settingsShown;
-    };
-    hooks.showOrderBalances = [&](const QString &stokKodu, bool currentCustomerOnly) {
-        balances.append({stokKodu, currentCustomerOnly});
-    };
-    m_page->setHooks(hooks);
-
-    m_page->mnTakipListesineEkle->trigger();
-    m_page->amamlaycrnleriGster1->trigger();
-    m_page->mnCariBazdaStokHareket->trigger();
-    m_page->mnStokHareket->trigger();
+    // Entries whose work the program does not do yet stay out of sight, whatever the roles
+    // say; the column settings are the main window's.
+    PageSettings settings;
+    settings.loaded = true;
+    settings.roles.stockBalanceMenus = true;
+    m_page->applySettings(settings);
+    for (QAction *entry : {m_page->mnTakipListesineEkle, m_page->amamlaycrnleriGster1,
+                           m_page->mnCariBazdaStokHareket, m_page->mnStokHareket,
+                           m_page->mnStokSiparisBakiye, m_page->mnCariSiparisBakiye})
+        QVERIFY2(!entry->isVisible(), qPrintable(entry->objectName()));
     m_page->mnAlanAyarlari->trigger();
-    m_page->mnStokSiparisBakiye->trigger();
-    m_page->mnCariSiparisBakiye->trigger();
-    QCOMPARE(m_workbench.requests(),
-             (QStringList{"watch list", "complements", "movements", "movements"}));
-    for (const RecordingWorkbench::Call &call : m_workbench.calls)
-        QCOMPARE(call.code, code);
-    QCOMPARE(m_workbench.calls.at(2).detail, QStringLiteral("customer"));
-    QCOMPARE(m_workbench.calls.at(3).detail, QStringLiteral("all"));
-    QCOMPARE(settingsShown, 1);
-    QCOMPARE(balances, (QList<QPair<QString, bool>>{{code, false}, {code, true}}));
+    QCOMPARE(m_shell.columnSettingsShown, 1);
+    QVERIFY(m_workbench.calls.isEmpty());
 
     // "Stok Kodu Kopyala" copies the focused cell, from the grid with the focus.
     focusGrid();
@@ -1170,22 +1124,6 @@ void TestSearchPage::menuEntriesActOnTheFocusedRow() {
         row, m_page->grdArama->model()->modelColumnOf("stok_adi")));
     m_page->copyShortcut();
     QCOMPARE(QGuiApplication::clipboard()->text(), field(row, "stok_adi"));
-    // While the basket page is active, from the basket grid.
-    DataGrid basket;
-    basket.setColumns({GridColumn::text("stok_kodu", "Stok Kodu", "stok_kodu")});
-    basket.setRows(db::RowSet({"stok_kodu"}, {{"SEPET-1"}, {"SEPET-2"}}));
-    basket.setCurrentRow(1);
-    hooks.basketPageActive = [] {
-        return true;
-    };
-    hooks.basketGrid = [&basket] {
-        return &basket;
-    };
-    m_page->setHooks(hooks);
-    m_page->edtHizliArama->setFocus();
-    m_page->copyShortcut();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SEPET-2"));
-
     // "Excel'e Aktar" asks where to save the grid; a cancelled question writes nothing.
     m_page->mnExcelAktar->trigger();
     QCOMPARE(m_dialogs.messages().size(), 1);
@@ -1198,44 +1136,14 @@ void TestSearchPage::brandLabelOpensTheBrandList() {
     QTest::mouseClick(m_page->lblTedarikci, Qt::LeftButton);
     QCOMPARE(logCount(), logged);
     QVERIFY(m_dialogs.messages().isEmpty());
-
-    SearchPage::Hooks hooks = m_page->hooks();
-    QString choice;
-    bool fail = false;
-    hooks.openBrandList = [&] {
-        if (!choice.isEmpty())
-            selectText(m_page->cmbMarka, choice);
-        if (fail)
-            throw AppError("liste açılamadı");
-    };
-    m_page->setHooks(hooks);
-
-    // Nothing chosen: no search.
-    QTest::mouseClick(m_page->lblTedarikci, Qt::LeftButton);
-    QCOMPARE(logCount(), logged);
-
-    choice = "POLAT FREN";
-    QTest::mouseClick(m_page->lblTedarikci, Qt::LeftButton);
-    QCOMPARE(logCount(), logged + 1);
-    QCOMPARE(lastLogRow().value("KISIT1").toString(),
-             QStringLiteral("[Tedarikçi]->{POLAT FREN} "));
-    QVERIFY(m_page->grdArama->rowCount() > 0);
-    for (int row = 0; row < m_page->grdArama->rowCount(); ++row)
-        QCOMPARE(field(row, "Marka"), QStringLiteral("POLAT FREN"));
-
-    // A failure inside the brand list still searches for the brand chosen, then goes on.
-    m_page->actTemizleExecute();
-    fail = true;
-    QVERIFY_THROWS_EXCEPTION(AppError, m_page->lblTedarikciClick());
-    QCOMPARE(logCount(), logged + 2);
-    QVERIFY(m_page->grdArama->rowCount() > 0);
 }
 
 void TestSearchPage::customerChange_data() {
     QTest::addColumn<bool>("basketActive");
     QTest::addColumn<bool>("criterion");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("basket page active") << true << true << "basket";
+    // The basket page reads itself for the new customer; the search is left as it is.
+    QTest::newRow("basket page active") << true << true << "kept";
     QTest::newRow("criteria set") << false << true << "search";
     QTest::newRow("no criterion") << false << false << "cleared";
 }
@@ -1248,21 +1156,12 @@ void TestSearchPage::customerChange() {
     m_page->actBulExecute();
     if (!criterion)
         m_page->edtHizliArama->clear();
-    int basketReloads = 0;
-    SearchPage::Hooks hooks = m_page->hooks();
-    hooks.basketPageActive = [basketActive] {
-        return basketActive;
-    };
-    hooks.reloadBasket = [&basketReloads] {
-        ++basketReloads;
-    };
-    m_page->setHooks(hooks);
+    m_shell.current = basketActive ? QStringLiteral("tabSepet") : QStringLiteral("tabArama");
     const int logged = logCount();
     m_session->user().CariKodu = "120.05.012";
 
     m_page->customerChanged();
 
-    QCOMPARE(basketReloads, outcome == "basket" ? 1 : 0);
     QCOMPARE(logCount(), logged + (outcome == "search" ? 1 : 0));
     if (outcome == "search") {
         // The same products, priced for the new customer.

@@ -73,6 +73,7 @@ void TestPosPages::everyShowingRecordsADirectRequest() {
     const int before = count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek");
     PosPaymentPage page(*m_session);
     page.show();
+    page.setOnShow(true); // as the main window tells a page that comes on show
     page.btnYenile->click();
     QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek"), before + 2);
     const int last = count("SELECT MAX(ODEMENO) FROM tb_snlps_OdemeIstek");
@@ -91,7 +92,11 @@ void TestPosPages::orderOpensThePageWithoutASecondRequest() {
     const int before = count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek");
     PosPaymentPage page(*m_session);
     QSignalSpy shown(&page, &PosPaymentPage::showRequested);
-    connect(&page, &PosPaymentPage::showRequested, &page, [&page] { page.show(); });
+    connect(&page, &PosPaymentPage::showRequested, &page, [&page] {
+        page.show();
+        page.setOnShow(true); // as the main window tells a page that comes on show
+        page.setOnShow(true); // as the main window tells a page that comes on show
+    });
     page.openForOrder("http://127.0.0.1:9/Home/IndexNewLite?SiparisOnNo=77");
     QCOMPARE(shown.count(), 1);
     QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek"), before);
@@ -108,6 +113,7 @@ void TestPosPages::externalBrowser() {
     PosPaymentPage page(*m_session);
     page.applyExternalSetting();
     page.show();
+    page.setOnShow(true); // as the main window tells a page that comes on show
     QVERIFY(!page.WebBrowserPos->isVisible());
     QVERIFY(!page.btnYenile->isVisible());
     QVERIFY(page.lblTarayici->isVisible());
@@ -126,6 +132,7 @@ void TestPosPages::secondSystem() {
     m_session->properties().SanalPOsUrl2 = "http://127.0.0.1:9/ikinci/";
     PosSecondSystemPage page(*m_session);
     page.show();
+    page.setOnShow(true); // as the main window tells a page that comes on show
     QCOMPARE(page.WebBrowserPos2->requestedAddresses(),
              QStringList{"http://127.0.0.1:9/ikinci/sanalpos3?Tutar=0&SabitTutar=false&KullId="
                          "120.01.001&CariKod=120.01.001&SiparisNo=0"});
@@ -145,6 +152,7 @@ void TestPosPages::receiptsOfTheAccountNewestFocused() {
     m_session->user().CariKodu = "120.01.003";
     PosReceiptsPage page(*m_session);
     page.show();
+    page.setOnShow(true); // as the main window tells a page that comes on show
     const int receipts =
         count("SELECT COUNT(*) FROM tb_snlps_Odemeler WHERE CARI_KOD='120.01.003'");
     QVERIFY(receipts > 0);
@@ -184,6 +192,7 @@ void TestPosPages::receiptPrintsBothHalves() {
     m_session->user().CariKodu = "120.01.003";
     PosReceiptsPage page(*m_session);
     page.show();
+    page.setOnShow(true); // as the main window tells a page that comes on show
     QVERIFY(page.grdMakbuz->rowCount() > 0);
     const db::RowSet &receipts = page.grdMakbuz->rows();
     const int row = page.grdMakbuz->currentRow();

@@ -10,7 +10,9 @@
 #include "ui/RowSetModel.h"
 #include "ui/Session.h"
 #include "ui/TBaseRehberForm.h"
+#include "ui/Workbench.h"
 
+#include <QLabel>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -37,6 +39,7 @@ private:
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
     std::unique_ptr<Session> m_session;
+    Workbench m_workbench; // no work areas: the window alone
     std::unique_ptr<TfrmListeMain> m_window;
 };
 
@@ -45,7 +48,7 @@ void TestCustomer::init() {
     const QString database = DemoDatabaseCopy::into(m_dir->path());
     m_dialogs.clear();
     m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    m_window = std::make_unique<TfrmListeMain>(*m_session, TfrmListeMain::Hooks{});
+    m_window = std::make_unique<TfrmListeMain>(*m_session, m_workbench);
     m_session->createDataModule(EmbeddedCompanyDatabase::provider());
     TDataListeModul &data = m_session->dataModule();
     data.dbSirket.setConnectionString("Data Source=sqlite:" + database);
@@ -118,6 +121,8 @@ void TestCustomer::settingsAndRolesAfterLogin() {
     user.Plasiyermi = plasiyermi;
     user.KullaniciTipi = type;
     user.SiparisMessage = true;
+    // The order approval takes its timer, as its area would; a timer nobody takes stays off.
+    m_window->timer(QStringLiteral("tmrSiparisOnay"));
     m_window->loadProgramSettings();
     const TProperties &properties = m_session->properties();
     QVERIFY(!properties.Company.isEmpty()); // the settings row was read
@@ -148,6 +153,9 @@ void TestCustomer::terminalPermissionsHidePages() {
     TDataListeModul &data = m_session->dataModule();
     data.terminalPermissions = data.loadTerminalPermissions("120.01.001", terminal);
     m_session->user().Plasiyermi = "H";
+    // The pages as their areas fill them: a place without content stays hidden anyway.
+    for (const QString &name : hidden + shown)
+        QVERIFY(m_window->pgcWorkArea->setPageContent(name, new QLabel(name)));
     m_window->loadProgramSettings();
     for (const QString &name : hidden)
         QVERIFY2(!m_window->workArea()->isInnerPageVisible(name), qPrintable(name));

@@ -13,6 +13,7 @@
 #include "ui/DataGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
+#include "ui/Workbench.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -61,6 +62,7 @@ private:
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
     std::unique_ptr<Session> m_session;
+    Workbench m_workbench; // no work areas: the window alone
     std::unique_ptr<TfrmListeMain> m_window;
     // What the pages would register: three grids and the product panel's controls.
     std::unique_ptr<DataGrid> m_search;
@@ -80,7 +82,7 @@ void TestGridLayout::makeWindow() {
     m_window.reset();
     m_session.reset();
     m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    m_window = std::make_unique<TfrmListeMain>(*m_session, TfrmListeMain::Hooks{});
+    m_window = std::make_unique<TfrmListeMain>(*m_session, m_workbench);
     m_session->createDataModule(EmbeddedCompanyDatabase::provider());
     TDataListeModul &data = m_session->dataModule();
     data.dbSirket.setConnectionString("Data Source=sqlite:" + m_database);
@@ -256,6 +258,8 @@ void TestGridLayout::representativeReadsItsOwnRow() {
 
 void TestGridLayout::pointsColumnsFollowTheSettings() {
     loginAsDealer("120.01.001");
+    // The points page as its area fills it: a place without content stays hidden anyway.
+    QVERIFY(m_window->pgcWorkArea->setPageContent("tabKazanilanPuanlar", new QLabel("puan")));
     TProperties &properties = m_session->properties();
     for (const bool points : {true, false}) {
         properties.PuanUygulamasi = points;

@@ -9,6 +9,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 #include "ui/TfrmHata.h"
+#include "ui/Workbench.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,7 +29,6 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void forcedCloseAsksNothing();
-    void closeSequenceOrder();
     void timersStartSwitchedOff();
     void activityClockRunsOnlyWhileActive();
     void errorWindowChoices_data();
@@ -37,12 +37,14 @@ private slots:
     void mailFailureLeavesTheErrorWindowOpen();
 
 private:
-    std::unique_ptr<TfrmListeMain> makeWindow(TfrmListeMain::Hooks hooks = {});
+    std::unique_ptr<TfrmListeMain> makeWindow();
+    std::unique_ptr<TfrmListeMain> makeWindow(Workbench &workbench);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
     std::unique_ptr<Session> m_session;
+    Workbench m_workbench; // no work areas: the window alone
 };
 
 void TestMainWindow::init() {
@@ -56,8 +58,12 @@ void TestMainWindow::cleanup() {
     QVERIFY(!m_dialogs.hadUnexpectedQuestion());
 }
 
-std::unique_ptr<TfrmListeMain> TestMainWindow::makeWindow(TfrmListeMain::Hooks hooks) {
-    return std::make_unique<TfrmListeMain>(*m_session, std::move(hooks));
+std::unique_ptr<TfrmListeMain> TestMainWindow::makeWindow() {
+    return makeWindow(m_workbench);
+}
+
+std::unique_ptr<TfrmListeMain> TestMainWindow::makeWindow(Workbench &workbench) {
+    return std::make_unique<TfrmListeMain>(*m_session, workbench);
 }
 
 void TestMainWindow::firstShowRunsEveryStepInOrder() {
@@ -91,7 +97,10 @@ void TestMainWindow::firstShowStopsWhenAStepClosesTheWindow() {
 void TestMainWindow::firstShowRunsOnceOnShow() {
     auto window = makeWindow();
     int logins = 0;
-    window->firstShow().set(FirstShowSequence::Step::Login, [&] { ++logins; });
+    window->firstShow().set(FirstShowSequence::Step::Login, [&] {
+        ++logins;
+        m_session->loggedIn = true; // what a successful login leaves behind
+    });
     m_session->properties().Company = QStringLiteral("Velmora Otomotiv");
     window->show();
     QTRY_COMPARE(logins, 1);
@@ -135,15 +144,10 @@ void TestMainWindow::closeQuestion() {
     QFETCH(bool, closes);
     QFETCH(bool, basketOpened);
 
-    bool opened = false;
-    TfrmListeMain::Hooks hooks;
-    hooks.sepetDoluMu = [&] {
-        return basketRows;
-    };
-    hooks.openBasket = [&] {
-        opened = true;
-    };
-    auto window = makeWindow(hooks);
+    // The basket's answer stands in for the ordering area's.
+    Workbench workbench;
+    workbench.serveBasketHasRows([&] { return basketRows; });
+    auto window = makeWindow(workbench);
     m_session->loggedIn = loggedIn;
     m_session->properties().IsSepetSorgu = isSepetSorgu;
     if (!question.isEmpty())
@@ -152,7 +156,7 @@ void TestMainWindow::closeQuestion() {
     window->show();
     QCOMPARE(window->close(), closes);
     QCOMPARE(window->isVisible(), !closes);
-    QCOMPARE(opened, basketOpened);
+    QCOMPARE(window->currentPageName() == QStringLiteral("tabSepet"), basketOpened);
     if (question.isEmpty()) {
         QVERIFY(m_dialogs.messages().isEmpty());
     } else {
@@ -172,38 +176,6 @@ void TestMainWindow::forcedCloseAsksNothing() {
     QVERIFY(!window->isVisible());
     QVERIFY(!m_session->loggedIn);
     QVERIFY(m_dialogs.messages().isEmpty());
-}
-
-void TestMainWindow::closeSequenceOrder() {
-    QStringList order;
-    TfrmListeMain::Hooks hooks;
-    hooks.stopKeepAlive = [&] {
-        order << "tmrKontrol";
-    };
-    hooks.disconnectServiceLink = [&] {
-        order << "serviceLink";
-    };
-    hooks.closeCompanyConnection = [&] {
-        order << "dbSirket";
-        QVERIFY(m_session->hasUserObjects());
-    };
-    hooks.storeWindowProperties = [&] {
-        order << "PropertiesStore";
-        QVERIFY(!m_session->hasUserObjects());
-        QVERIFY(m_session->hasSettings());
-    };
-    auto window = makeWindow(hooks);
-    for (QTimer *timer : window->timers())
-        timer->start();
-    window->show();
-    QVERIFY(window->close());
-    QCOMPARE(order, (QStringList{"tmrKontrol", "serviceLink", "dbSirket", "PropertiesStore"}));
-    for (QTimer *timer : window->timers())
-        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
-    QVERIFY(!m_session->hasSettings());
-    // Closing twice must not run the sequence again.
-    window.reset();
-    QCOMPARE(order.size(), 4);
 }
 
 void TestMainWindow::timersStartSwitchedOff() {

@@ -11,6 +11,8 @@
 #include "mainwindow/WorkArea.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
+#include "ui/WiringError.h"
+#include "ui/Workbench.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -43,8 +45,7 @@ private slots:
     void mainToolBarOrderCaptionsAndVisibility();
     void toolButtonSelectsItsPage_data();
     void toolButtonSelectsItsPage();
-    void buttonsOfWorkNotBuiltHereSignal_data();
-    void buttonsOfWorkNotBuiltHereSignal();
+    void buttonsOfWorkNotBuiltStayHidden();
     void catalogueButtonFollowsSettings();
     void smallToolBars();
     void smallWindowsOpenThroughTheModalRunner();
@@ -75,6 +76,7 @@ private:
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
     std::unique_ptr<Session> m_session;
+    Workbench m_workbench; // no work areas: the window alone
 };
 
 void TestShell::init() {
@@ -89,7 +91,7 @@ void TestShell::cleanup() {
 }
 
 std::unique_ptr<TfrmListeMain> TestShell::makeWindow() {
-    return std::make_unique<TfrmListeMain>(*m_session, TfrmListeMain::Hooks{});
+    return std::make_unique<TfrmListeMain>(*m_session, m_workbench);
 }
 
 // Runs open() and tells which window it showed through the modal runner ("" for none).
@@ -192,7 +194,7 @@ void TestShell::pages() {
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), page);
     QVERIFY(window->pgcWorkArea->indexOf(shown) >= 0);
-    QVERIFY(window->showPage(page));
+    QVERIFY(window->pgcWorkArea->showPage(page));
     QCOMPARE(window->currentPageName(), page);
     QVERIFY(shown->isVisible());
 
@@ -222,7 +224,9 @@ void TestShell::unknownPages() {
     auto window = makeWindow();
     window->showPage("tabFinans");
     QVERIFY(!window->page("tabYok"));
-    QVERIFY(!window->showPage("tabYok"));
+    QVERIFY(!window->pgcWorkArea->showPage("tabYok"));
+    // Through the shell an unknown page is a wiring fault, raised loudly.
+    QVERIFY_THROWS_EXCEPTION(WiringError, window->showPage("tabYok"));
     QCOMPARE(window->currentPageName(), QStringLiteral("tabFinans"));
     // Inner pages of the same caption on different pages are told apart by name.
     QVERIFY(window->page("tabMarkaSatis") != window->page("tabPlsMarkaSatis"));
@@ -234,7 +238,7 @@ void TestShell::showPageBringsInnerPagesForward() {
     QSignalSpy shown(window->pgcWorkArea, &WorkArea::pageShown);
     QCOMPARE(window->currentPageName(), QStringLiteral("tabArama"));
 
-    QVERIFY(window->showPage("tabPosMakbuz"));
+    QVERIFY(window->pgcWorkArea->showPage("tabPosMakbuz"));
     QCOMPARE(window->currentPageName(), QStringLiteral("tabSanalPOS"));
     QCOMPARE(window->innerPages("tabSanalPOS")->currentWidget()->objectName(),
              QStringLiteral("tabPosMakbuz"));
@@ -242,11 +246,11 @@ void TestShell::showPageBringsInnerPagesForward() {
     QCOMPARE(shown.takeFirst().at(0).toString(), QStringLiteral("tabSanalPOS"));
 
     // A hidden inner page is not brought forward: its page shows what it showed before.
-    QVERIFY(window->showPage("tabPos2"));
+    QVERIFY(window->pgcWorkArea->showPage("tabPos2"));
     QCOMPARE(window->innerPages("tabSanalPOS")->currentWidget()->objectName(),
              QStringLiteral("tabPosMakbuz"));
 
-    QVERIFY(window->showPage("tabEvrakListesi"));
+    QVERIFY(window->pgcWorkArea->showPage("tabEvrakListesi"));
     QCOMPARE(window->currentPageName(), QStringLiteral("tabFinans"));
     QCOMPARE(window->innerPages("tabFinans")->currentWidget()->objectName(),
              QStringLiteral("tabEvrakListesi"));
@@ -260,21 +264,21 @@ void TestShell::showPageBringsInnerPagesForward() {
 void TestShell::pageContentReplacesTheNote() {
     auto window = makeWindow();
     auto *basket = new QLabel("sepet");
-    QVERIFY(window->setPageContent("tabSepet", basket));
+    QVERIFY(window->pgcWorkArea->setPageContent("tabSepet", basket));
     QCOMPARE(basket->parentWidget(), window->page("tabSepet"));
     QVERIFY(!window->pgcWorkArea->isPlaceholder("tabSepet"));
 
     auto *statement = new QLabel("cari");
-    QVERIFY(window->setPageContent("tabCariHareket", statement));
+    QVERIFY(window->pgcWorkArea->setPageContent("tabCariHareket", statement));
     QCOMPARE(statement->parentWidget(), window->page("tabCariHareket"));
     QVERIFY(window->pgcWorkArea->isPlaceholder("tabEvrakListesi"));
 
     // Pages made of inner pages, the browser page and unknown names leave the widget with the
     // caller.
     QLabel stray("x");
-    QVERIFY(!window->setPageContent("tabTeccat", &stray));
-    QVERIFY(!window->setPageContent("tabFinans", &stray));
-    QVERIFY(!window->setPageContent("tabYok", &stray));
+    QVERIFY(!window->pgcWorkArea->setPageContent("tabTeccat", &stray));
+    QVERIFY(!window->pgcWorkArea->setPageContent("tabFinans", &stray));
+    QVERIFY(!window->pgcWorkArea->setPageContent("tabYok", &stray));
     QVERIFY(!stray.parentWidget());
 }
 
@@ -359,36 +363,26 @@ void TestShell::toolButtonSelectsItsPage() {
         QCOMPARE(other->property("current").toBool(), other == pressed);
 }
 
-void TestShell::buttonsOfWorkNotBuiltHereSignal_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QByteArray>("signal");
-    QTest::newRow("İstek Öneri") << "btnIstekOneri" << QByteArray(SIGNAL(suggestionRequested()));
-    QTest::newRow("Uzaktan Yardım")
-        << "btnUzaktanYardim" << QByteArray(SIGNAL(remoteHelpRequested()));
-    QTest::newRow("Şifre değiştir")
-        << "btnSifreDegistir" << QByteArray(SIGNAL(passwordChangeRequested()));
-    QTest::newRow("Takip Listesi Denetle")
-        << "btnTakipListesi" << QByteArray(SIGNAL(watchListCheckRequested()));
-    QTest::newRow("Ortalama Vade Hesabı")
-        << "btnOrtalamaVade" << QByteArray(SIGNAL(averageDueRequested()));
-}
-
-void TestShell::buttonsOfWorkNotBuiltHereSignal() {
-    QFETCH(QString, button);
-    QFETCH(QByteArray, signal);
+void TestShell::buttonsOfWorkNotBuiltStayHidden() {
+    // The window alone: no area has put anything in, so every page is still to be built.
     auto window = makeWindow();
     window->show();
-    window->setCatalogueButton("Teccat", true);
-    window->showPage("tabTeccat");
-    const QString before = window->currentPageName();
-    QSignalSpy spy(window.get(), signal.constData());
-    QVERIFY(spy.isValid());
-    auto *pressed = window->findChild<QAbstractButton *>(button);
-    QVERIFY(pressed);
-    QVERIFY(pressed->isVisible());
-    QTest::mouseClick(pressed, Qt::LeftButton);
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(window->currentPageName(), before);
+    window->pagesInstalled();
+    for (const char *name :
+         {"btnIstekOneri", "btnUzaktanYardim", "btnTakipListesi", "btnOrtalamaVade", "btnFinans",
+          "btnStok", "btnSiparis", "btnArama", "btnKataloglar", "btnSepet"}) {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        QVERIFY(button);
+        QVERIFY2(button->isHidden(), name);
+    }
+    // Settings and roles cannot bring them back.
+    window->setRepresentative(true);
+    QVERIFY(window->btnMusteriBilgileri->isHidden());
+    // Shortcuts nothing answers are switched off; the window's own keep working.
+    QVERIFY(!window->actTemizle->isEnabled());
+    QVERIFY(!window->actMuadil->isEnabled());
+    QVERIFY(!window->actFooter->isEnabled());
+    QVERIFY(window->actHesapMakinasi->isEnabled());
 }
 
 void TestShell::catalogueButtonFollowsSettings() {
@@ -560,6 +554,8 @@ void TestShell::ctrlSSelectsTheBasketAndCtrlHOpensTheCalculator() {
 
 void TestShell::customerInformationOnlyForRepresentatives() {
     auto window = makeWindow();
+    // The finance area answers the action in the program.
+    window->windowAction(QStringLiteral("actMusteriBilgileri"));
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QSignalSpy triggered(window->actMusteriBilgileri, &QAction::triggered);
@@ -780,6 +776,9 @@ void TestShell::popupAlertFadesInStaysFadesOutAndFreesItself() {
 
 void TestShell::popupAlertClickBringsOrderApprovalForward() {
     auto window = makeWindow();
+    // The order approval page as its area will fill it; without it the click only brings the
+    // window forward.
+    window->setPlaceContent(QStringLiteral("tabSdSiparisOnay"), new QLabel("onay"));
     window->show();
     window->showPage("tabFinans");
     QSignalSpy clicked(window.get(), &TfrmListeMain::popupAlertClicked);

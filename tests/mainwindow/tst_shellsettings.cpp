@@ -16,6 +16,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 #include "ui/WebView.h"
+#include "ui/Workbench.h"
 
 #include <QAction>
 #include <QLabel>
@@ -61,8 +62,8 @@ private:
     ScriptedDialogs m_dialogs;
     ModalRunner m_modalRunner;
     std::unique_ptr<Session> m_session;
+    Workbench m_workbench; // no work areas: the window alone
     std::unique_ptr<TfrmListeMain> m_window;
-    QStringList m_updateAddresses;
 };
 
 void TestShellSettings::init() {
@@ -70,13 +71,8 @@ void TestShellSettings::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     const QString database = DemoDatabaseCopy::into(m_dir->path());
     m_dialogs.clear();
-    m_updateAddresses.clear();
     m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    TfrmListeMain::Hooks hooks;
-    hooks.updateWizard = [this](const QString &address) {
-        m_updateAddresses.append(address);
-    };
-    m_window = std::make_unique<TfrmListeMain>(*m_session, hooks);
+    m_window = std::make_unique<TfrmListeMain>(*m_session, m_workbench);
     m_session->createDataModule(EmbeddedCompanyDatabase::provider());
     TDataListeModul &data = m_session->dataModule();
     data.dbSirket.setConnectionString("Data Source=sqlite:" + database);
@@ -106,8 +102,11 @@ void TestShellSettings::loginAsDealer(const QString &code) {
 
 void TestShellSettings::switchesOfTheDemoSettingsRow() {
     loginAsDealer("120.01.001");
+    // The spies stand where the banners and the ticker will listen: timers start only for a
+    // listener.
     QSignalSpy banners(m_window.get(), &TfrmListeMain::bannerStep);
     QSignalSpy footers(m_window.get(), &TfrmListeMain::footerStep);
+    QSignalSpy ticker(m_window.get(), &TfrmListeMain::tickerStep);
     m_window->loadProgramSettings();
     // The demo row switches on the ticker, both banner places and the footer, 8 s a step.
     QVERIFY(m_window->tmrYuruyenYazi->isActive());
@@ -153,6 +152,7 @@ void TestShellSettings::bannerTimersFollowTheSettingsRow() {
              .arg(seconds));
     loginAsDealer("120.01.001");
     QSignalSpy footers(m_window.get(), &TfrmListeMain::footerStep);
+    QSignalSpy banners(m_window.get(), &TfrmListeMain::bannerStep);
     m_window->loadProgramSettings();
     const bool footerOn = footer == "E";
     const bool topOn = top == "E";
@@ -260,6 +260,10 @@ void TestShellSettings::singleBranchAndMissingRate() {
 
 void TestShellSettings::innerPagesComeForward() {
     loginAsDealer("120.01.001");
+    // The inner pages as their areas fill them: a place without content stays hidden.
+    for (const char *inner : {"tabCariHareket", "tabPlsSiparisAnaliz", "tabSdSiparisOnay",
+                              "tabOnaylanmamisSiparis", "tabBugunGiren"})
+        QVERIFY(m_window->pgcWorkArea->setPageContent(inner, new QLabel(inner)));
     for (const char *page : {"tabFinans", "tabPlasiyer", "tabSatisDestek", "tabSiparis"})
         m_window->innerPages(page)->setCurrentIndex(1);
     m_window->showPage("tabArama");
@@ -384,15 +388,15 @@ void TestShellSettings::versionCheck() {
     QFETCH(bool, passes);
     m_window->show();
     m_session->ayar().Versiyon = serverVersion;
+    // Where the distributor's installation finds the update.
+    QCOMPARE(m_window->updateDescriptionAddress(),
+             QStringLiteral("https://guncelleme.kavrel.com.tr/Velmora/MOupdate.inf"));
     QCOMPARE(m_window->checkVersion(), passes);
     if (passes) {
-        QVERIFY(m_updateAddresses.isEmpty());
         QVERIFY(m_dialogs.messages().isEmpty());
         QVERIFY(m_window->isVisible());
         return;
     }
-    QCOMPARE(m_updateAddresses,
-             QStringList{"https://guncelleme.kavrel.com.tr/Velmora/MOupdate.inf"});
     QCOMPARE(m_dialogs.texts(), QStringList{"Güncelleme başarısız.."});
     QVERIFY(!m_session->loggedIn);
     QVERIFY(!m_window->isVisible()); // closed without the exit question
@@ -406,7 +410,7 @@ void TestShellSettings::toolBarStateKeptBetweenRuns() {
     m_session.reset();
 
     m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    m_window = std::make_unique<TfrmListeMain>(*m_session, TfrmListeMain::Hooks{});
+    m_window = std::make_unique<TfrmListeMain>(*m_session, m_workbench);
     QVERIFY(m_window->splButonlar->targetHidden());
     QVERIFY(m_window->pnlButonlar->isHidden());
     QVERIFY(m_window->windowState() & Qt::WindowMaximized);

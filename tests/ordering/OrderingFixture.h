@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoDatabaseCopy.h"
+#include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "db/Connection.h"
@@ -17,7 +18,8 @@
 #include <QtTest>
 #include <memory>
 
-// Records what the basket and the order-line window ask of other work areas.
+// Records what the basket and the order-line window ask of other work areas (only what the
+// assembled program serves).
 class RecordingWorkbench : public Workbench {
 public:
     struct Request {
@@ -32,9 +34,6 @@ public:
                              ProductCursor *list) override {
         requests.append(
             {QStringLiteral("pictures"), stokKodu, stokAdi, {}, list ? list->count() : -1});
-    }
-    void showEquivalents(const QString &groupId, const QList<bool> &visible) override {
-        requests.append({QStringLiteral("equivalents"), groupId, {}, visible});
     }
 
     QList<Request> requests;
@@ -97,6 +96,7 @@ public:
     ModalRunner modalRunner;
     std::unique_ptr<Session> session;
     RecordingWorkbench workbench;
+    RecordingShell shell;
 };
 
 // The catalogue grid as the search page registers it: the columns the order-line window looks

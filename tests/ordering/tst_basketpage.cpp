@@ -105,22 +105,15 @@ void TestBasketPage::cleanup() {
 }
 
 std::unique_ptr<BasketPage> TestBasketPage::makePage(Terminal &terminal) {
-    BasketPage::Hooks hooks;
-    hooks.loadCustomer = [this, &terminal](const QString &code) {
+    // What the main window and the catalogue do for the basket, recorded.
+    terminal.shell.onLoadCustomer = [this, &terminal](const QString &code) {
         m_hookCalls.append("loadCustomer " + code);
         TProgramUser &user = terminal.user();
         user.MusteriYukle(terminal.db(), code, user.TerninalNo);
     };
-    hooks.clearSearch = [this] {
-        m_hookCalls.append("clearSearch");
-    };
-    hooks.clearStatementTotals = [this] {
-        m_hookCalls.append("clearStatementTotals");
-    };
-    hooks.overdueDebtWarning = [this] {
-        m_hookCalls.append("overdueDebtWarning");
-    };
-    return std::make_unique<BasketPage>(*terminal.session, terminal.workbench, hooks);
+    if (!terminal.workbench.serves(Workbench::Request::ClearSearch))
+        terminal.workbench.serveClearSearch([this] { m_hookCalls.append("clearSearch"); });
+    return std::make_unique<BasketPage>(*terminal.session, terminal.shell, terminal.workbench);
 }
 
 QList<qlonglong> TestBasketPage::shownKeys(const BasketPage &page) {
@@ -458,35 +451,32 @@ void TestBasketPage::doubleClickOpensWhatTheColumnSays() {
     QSignalSpy read(m_page.get(), &BasketPage::basketRead);
     const QList<RecordingWorkbench::Request> &requests = m_terminal->workbench.requests;
 
-    // Equivalents, for a product that has them; the basket reads itself again after.
+    // Until the program has the equivalents window, the "M" cell opens the order line like
+    // the other cells; nothing is asked of another area.
+    QStringList opened;
+    m_terminal->modalRunner.setInterceptor([&opened](QDialog &dialog) {
+        opened.append(QString::fromLatin1(dialog.metaObject()->className()));
+        return int(QDialog::Rejected);
+    });
     const int withEquivalents = rowOf(*m_page, "ZRL-01417");
-    const DataGridRow row(&m_page->grdSepet->rows(), withEquivalents);
-    QVERIFY(row.value("muadil").toInt() > 0);
+    QVERIFY(DataGridRow(&m_page->grdSepet->rows(), withEquivalents).value("muadil").toInt() > 0);
     m_page->grdSepetViewCellDblClick(withEquivalents, "muadil");
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.last().what, QStringLiteral("equivalents"));
-    QCOMPARE(requests.last().code, row.value("muadil_kod").toString());
-    QCOMPARE(requests.last().flags, (QList<bool>{true, false, false, true, true, false, false}));
-    QCOMPARE(read.size(), 1);
-    // None for a product without.
+    QVERIFY(requests.isEmpty());
+    QCOMPARE(opened, QStringList{"TfrmSiparisEkle"});
     const int withoutEquivalents = rowOf(*m_page, "TKN-02020");
-    QCOMPARE(DataGridRow(&m_page->grdSepet->rows(), withoutEquivalents).value("muadil").toInt(),
-             0);
-    m_page->grdSepetViewCellDblClick(withoutEquivalents, "muadil");
-    QCOMPARE(requests.size(), 1);
 
     // Pictures of a product with a picture, browsing the basket; nothing without one.
     const int withPicture = rowOf(*m_page, "MRV-00740");
     m_page->grdSepetViewCellDblClick(withoutEquivalents, "IMG");
-    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.size(), 0);
     m_page->grdSepetViewCellDblClick(withPicture, "IMG");
-    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.last().what, QStringLiteral("pictures"));
     QCOMPARE(requests.last().code, QStringLiteral("MRV-00740"));
     QCOMPARE(requests.last().name,
              DataGridRow(&m_page->grdSepet->rows(), withPicture).value("STOK_ADI").toString());
     QCOMPARE(requests.last().listCount, 5);
-    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.size(), 1); // after the order line of the "M" cell
 }
 
 void TestBasketPage::quantityChangeOpensTheOrderLineWindow() {
@@ -526,6 +516,7 @@ void TestBasketPage::copyTakesTheFocusedCellBeforeTheWindowShortcut() {
     connect(&windowCopy, &QAction::triggered, this, [&windowCopies] { ++windowCopies; });
     m_page->addAction(&windowCopy);
     m_page->show();
+    m_page->setOnShow(true); // as the main window tells a page that comes on show
     m_page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
 
@@ -648,44 +639,32 @@ void TestBasketPage::campaignRowsAndBalanceColours() {
 
 void TestBasketPage::statusHints_data() {
     QTest::addColumn<bool>("representative");
-    QTest::addColumn<bool>("withLookup");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("dealer") << false << true << "Stok Var";
-    QTest::newRow("representative") << true << true << "open orders of ZRL-01417";
-    QTest::newRow("representative without the look-up") << true << false << "Stok Var";
+    // The page's own hint is the meaning of the code; the program's grid dressing gives
+    // representatives the open orders (tested with the dressing).
+    QTest::newRow("dealer") << false << "Stok Var";
+    QTest::newRow("representative") << true << "Stok Var";
 }
 
 void TestBasketPage::statusHints() {
     QFETCH(bool, representative);
-    QFETCH(bool, withLookup);
     QFETCH(QString, hint);
     if (representative)
         m_terminal->loginRepresentative("P01", kCustomer);
-    BasketPage::Hooks hooks;
-    if (withLookup) {
-        hooks.openOrderText = [](const QString &code) {
-            return "open orders of " + code;
-        };
-        hooks.supplierStockText = [](const QString &code) {
-            return "supplier stock of " + code;
-        };
-    }
-    BasketPage page(*m_terminal->session, m_terminal->workbench, hooks);
+    BasketPage page(*m_terminal->session, m_terminal->shell, m_terminal->workbench);
     page.actSepetOpen();
     GridModel *model = page.grdSepet->model();
     const int row = rowOf(page, "ZRL-01417");
     QCOMPARE(DataGridRow(&page.grdSepet->rows(), row).value("stok_durum").toString(),
              QStringLiteral("1VAR"));
     QCOMPARE(model->hintAt(model->indexOfRow(row, model->modelColumnOf("stok_durum"))), hint);
-    QCOMPARE(model->hintAt(model->indexOfRow(row, model->modelColumnOf("TSTOKDURUM"))),
-             withLookup ? QStringLiteral("supplier stock of ZRL-01417") : QString());
 }
 
 void TestBasketPage::readsAgainOnShowAndCustomerChange() {
     QSignalSpy read(m_page.get(), &BasketPage::basketRead);
-    m_page->customerChanged(); // not showing: nothing to refresh
+    m_page->customerChanged(); // not on show: nothing to refresh
     QCOMPARE(read.size(), 0);
-    m_page->show();
+    m_page->setOnShow(true);
     QCOMPARE(read.size(), 1);
     QCOMPARE(shownKeys(*m_page).size(), 4);
     m_terminal->loginDealer(kEmptyCustomer, 1);
@@ -693,9 +672,9 @@ void TestBasketPage::readsAgainOnShowAndCustomerChange() {
     QCOMPARE(read.size(), 2);
     QVERIFY(!m_page->hasRows());
     // Nobody logged in: showing reads nothing.
-    m_page->hide();
+    m_page->setOnShow(false);
     m_terminal->session->loggedIn = false;
-    m_page->show();
+    m_page->setOnShow(true);
     QCOMPARE(read.size(), 2);
 }
 
@@ -870,12 +849,17 @@ void TestBasketPage::representativeCustomerChoice() {
     QStringList expectedCalls{"clearSearch"};
     if (!choice.isEmpty())
         expectedCalls.append("loadCustomer " + choice);
-    expectedCalls << "clearStatementTotals"
-                  << "overdueDebtWarning";
     QCOMPARE(m_hookCalls, expectedCalls);
     QCOMPARE(user.CariKodu, choice.isEmpty() ? previous : choice);
-    QCOMPARE(m_terminal->dialogs.texts(),
-             warning.isEmpty() ? QStringList{} : QStringList{warning});
+    // The overdue-debt warning follows the account's warning; it depends on the demo's
+    // payment history, so only its place is checked.
+    QStringList texts = m_terminal->dialogs.texts();
+    const qsizetype overdue = texts.indexOf(QRegularExpression("^Vadesi Geçmiş "));
+    if (overdue >= 0) {
+        QCOMPARE(overdue, texts.size() - 1);
+        texts.removeLast();
+    }
+    QCOMPARE(texts, warning.isEmpty() ? QStringList{} : QStringList{warning});
     if (!warning.isEmpty())
         QCOMPARE(m_terminal->dialogs.messages().first().kind, int(Dialogs::Dikkat));
 }
