@@ -220,6 +220,7 @@ QString TfrmGirisEkrani::noCredentialStoreMessage() {
 }
 
 void TfrmGirisEkrani::showEvent(QShowEvent *event) {
+    m_finished = false;
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
@@ -252,9 +253,14 @@ void TfrmGirisEkrani::FormShow() {
 }
 
 void TfrmGirisEkrani::done(int result) {
+    // A window closed from outside (the error window's "Çıkış") takes no later click: the
+    // program is ending and must not log in behind the user's back.
+    if (m_finished)
+        return;
     if (!FormCloseQuery(result))
         return;
     FormClose();
+    m_finished = true;
     QDialog::done(result);
 }
 

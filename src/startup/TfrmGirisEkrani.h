@@ -83,4 +83,5 @@ private:
     bool m_identityRead = false;
     bool m_idle = true;
     int m_lastResult = -1;
+    bool m_finished = false; // closed; a later click does nothing
 };
