@@ -11,8 +11,6 @@ class PosReceiptsPage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr const char *kReceiptStatement = "EXEC ap_BankaMakbuz :KOD";
-
     explicit PosReceiptsPage(Session &session, QWidget *parent = nullptr);
 
     void pageShow();

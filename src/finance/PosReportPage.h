@@ -12,9 +12,6 @@ class PosReportPage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr const char *kStatement =
-        "EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS";
-
     explicit PosReportPage(Session &session, QWidget *parent = nullptr);
 
     // "Getir": reads the payments of the chosen days; nothing while nobody is logged in.
