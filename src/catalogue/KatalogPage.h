@@ -12,8 +12,6 @@ class KatalogPage : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr const char *kCatalogueStatement = "EXEC ap_KatalogListesi";
-
     explicit KatalogPage(Session &session, QWidget *parent = nullptr);
 
     // Reads the list of catalogues again.
