@@ -1,6 +1,6 @@
 #include "KatalogPage.h"
 
-#include "db/Query.h"
+#include "KatalogStore.h"
 #include "ui/DataGrid.h"
 #include "ui/PageNames.h"
 #include "ui/Session.h"
@@ -38,8 +38,8 @@ KatalogPage::KatalogPage(Session &session, QWidget *parent)
 }
 
 void KatalogPage::actKatalogExecute() {
-    db::Query qryKatalog(m_session.dataModule().dbSirket, QLatin1String(kCatalogueStatement));
-    view_kataloglar->setRows(qryKatalog.open());
+    const KatalogStore store(m_session.dataModule().dbSirket);
+    view_kataloglar->setRows(store.catalogues());
 }
 
 void KatalogPage::btnKatalogClick() {

@@ -14,8 +14,6 @@ class KatalogPage : public WorkPage {
     Q_OBJECT
 
 public:
-    static constexpr const char *kCatalogueStatement = "EXEC ap_KatalogListesi";
-
     explicit KatalogPage(Session &session, QWidget *parent = nullptr);
 
     // Reads the list of catalogues again.

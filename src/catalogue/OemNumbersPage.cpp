@@ -1,7 +1,6 @@
 #include "OemNumbersPage.h"
 
-#include "core/Utilities.h"
-#include "db/Query.h"
+#include "ProductDetailStore.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
 #include "ui/PageNames.h"
@@ -73,10 +72,8 @@ void OemNumbersPage::tabOemNumaralariShow() {
     const QString stokKodu = m_list->stockCode(row);
     lblOemStokKodu->setText(stokKodu);
     lblOemStokAdi->setText(m_list->stockName(row));
-    db::Query qryOem(m_session.dataModule().dbSirket, QLatin1String(kOemStatement));
-    // Codes meet the database in the same form as search texts do.
-    qryOem.bind(QStringLiteral("STOKKODU"), Utilities::replaceTurkishLetters(stokKodu));
-    grdOem->setRows(qryOem.open());
+    const ProductDetailStore store(m_session.dataModule().dbSirket);
+    grdOem->setRows(store.oemNumbers(stokKodu));
 }
 
 void OemNumbersPage::aboutToShow() {

@@ -15,8 +15,6 @@ class OemNumbersPage : public WorkPage {
     Q_OBJECT
 
 public:
-    static constexpr const char *kOemStatement = "exec ap_GetStokOEM :STOKKODU";
-
     explicit OemNumbersPage(Session &session, QWidget *parent = nullptr);
 
     // The search result (not owned; may be null).

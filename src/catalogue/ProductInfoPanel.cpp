@@ -1,7 +1,7 @@
 #include "ProductInfoPanel.h"
 
+#include "ProductDetailStore.h"
 #include "core/NumberFormat.h"
-#include "db/Query.h"
 #include "ui/DataGrid.h"
 #include "ui/LayoutTargets.h"
 #include "ui/PageSettings.h"
@@ -189,10 +189,8 @@ void ProductInfoPanel::showFields(int row) {
 }
 
 void ProductInfoPanel::loadNote(const QString &stokKodu) {
-    db::Query qryBilgi(m_session.dataModule().dbSirket, QLatin1String(kNoteStatement));
-    qryBilgi.bind(QStringLiteral("STOKKODU"), stokKodu);
-    const db::RowSet &rows = qryBilgi.open();
-    mmBilgi->setPlainText(rows.isEmpty() ? QString() : rows.text(QStringLiteral("BILGI")));
+    const ProductDetailStore store(m_session.dataModule().dbSirket);
+    mmBilgi->setPlainText(store.note(stokKodu));
 }
 
 void ProductInfoPanel::toggleVisible() {

@@ -19,8 +19,6 @@ class ProductInfoPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    static constexpr const char *kNoteStatement =
-        "select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU";
     static constexpr const char *kMoneyFormat = ",0.00;-,0.00";
 
     explicit ProductInfoPanel(Session &session, QWidget *parent = nullptr);

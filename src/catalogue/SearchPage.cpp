@@ -6,7 +6,6 @@
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
 #include "core/Utilities.h"
-#include "db/Query.h"
 #include "db/RoleSwitches.h"
 #include "db/TDataListeModul.h"
 #include "db/TProgramUser.h"
@@ -441,38 +440,38 @@ bool SearchPage::vrtkontrol() const {
 }
 
 QString SearchPage::statementText() const {
-    return QStringLiteral("EXEC ") + m_listeProsedur +
-           QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                          ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
+    return SearchStore::statementText(m_listeProsedur);
+}
+
+SearchStore::Criteria SearchPage::searchCriteria() const {
+    SearchStore::Criteria criteria;
+    // The main group matches its sub groups too, so it goes as a pattern.
+    criteria.anaGrup = cmbAna->currentIndex() <= 0
+                           ? QString()
+                           : FilterLists::itemValue(cmbAna, cmbAna->currentIndex()) + u'%';
+    criteria.altGrup1 = FilterLists::itemValue(cmbAlt1, cmbAlt1->currentIndex());
+    if (m_typedGroupCodes) {
+        criteria.anaGrup = edtOrjinalKodu->text();
+        criteria.altGrup1 = edtGrupKodu->text();
+    }
+    const TProgramUser &user = m_session.user();
+    criteria.metin = edtHizliArama->text();
+    criteria.marka = cmbMarka->currentText();
+    criteria.cariKod = user.CariKodu;
+    criteria.altGrup2 = FilterLists::itemValue(cmbAlt2, cmbAlt2->currentIndex());
+    criteria.aracMarka = cmbAracMarka->currentText();
+    criteria.aracModel = cmbModel->currentText();
+    criteria.muadil = edtMuadil->text();
+    criteria.tamamlayici = edtTamamlayici->text();
+    criteria.stokDurum = FilterLists::itemValue(cmbDurum, cmbDurum->currentIndex());
+    criteria.kmp = chkKmp->isChecked();
+    criteria.yeni = chkYeni->isChecked();
+    criteria.isPlasiyer = user.isRepresentative();
+    return criteria;
 }
 
 QVariantMap SearchPage::searchParameters() const {
-    // The main group matches its sub groups too, so it goes as a pattern.
-    QString anaGrup = cmbAna->currentIndex() <= 0
-                          ? QString()
-                          : FilterLists::itemValue(cmbAna, cmbAna->currentIndex()) + u'%';
-    QString altGrup1 = FilterLists::itemValue(cmbAlt1, cmbAlt1->currentIndex());
-    if (m_typedGroupCodes) {
-        anaGrup = edtOrjinalKodu->text();
-        altGrup1 = edtGrupKodu->text();
-    }
-    const TProgramUser &user = m_session.user();
-    return {
-        {QStringLiteral("METIN"), edtHizliArama->text()},
-        {QStringLiteral("MARKA"), cmbMarka->currentText()},
-        {QStringLiteral("CARIKOD"), user.CariKodu},
-        {QStringLiteral("ANAGRUP"), anaGrup},
-        {QStringLiteral("ALTGRUP1"), altGrup1},
-        {QStringLiteral("ALTGRUP2"), FilterLists::itemValue(cmbAlt2, cmbAlt2->currentIndex())},
-        {QStringLiteral("ARACMARKA"), cmbAracMarka->currentText()},
-        {QStringLiteral("ARACMODEL"), cmbModel->currentText()},
-        {QStringLiteral("MUADIL"), edtMuadil->text()},
-        {QStringLiteral("TAMAMLAYICI"), edtTamamlayici->text()},
-        {QStringLiteral("STOKDURUM"), FilterLists::itemValue(cmbDurum, cmbDurum->currentIndex())},
-        {QStringLiteral("KMP"), chkKmp->isChecked()},
-        {QStringLiteral("YENI"), chkYeni->isChecked()},
-        {QStringLiteral("ISPLASIYER"), user.isRepresentative()},
-    };
+    return SearchStore::parameters(searchCriteria());
 }
 
 QString SearchPage::criteriaText() const {
@@ -565,11 +564,8 @@ void SearchPage::actBulExecute() {
 
 void SearchPage::openResult() {
     closeResult();
-    db::Query query(m_session.dataModule().dbSirket, statementText());
-    const QVariantMap parameters = searchParameters();
-    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
-        query.bind(it.key(), it.value());
-    const db::RowSet &rows = query.open();
+    const db::RowSet rows =
+        SearchStore(m_session.dataModule().dbSirket).search(m_listeProsedur, searchCriteria());
     m_openingResult = true;
     const auto opened = qScopeGuard([this] { m_openingResult = false; });
     grdArama->setRows(rows);
@@ -586,16 +582,13 @@ void SearchPage::closeResult() {
 
 void SearchPage::AramaLogla() {
     const TProgramUser &user = m_session.user();
-    db::Query insert(m_session.dataModule().dbSirket);
-    insert.addLine(
-        QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)"));
-    insert.addLine(QStringLiteral("VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"));
-    insert.bind(QStringLiteral("KULLID"), user.actorCode());
-    insert.bind(QStringLiteral("TERMINALNO"), user.TerninalNo);
-    insert.bind(QStringLiteral("KISIT1"), criteriaText());
-    insert.bind(QStringLiteral("SONUC"), grdArama->rowCount());
-    insert.bind(QStringLiteral("AKTIFSURE"), activeMinutes(m_session.tmrAktif));
-    insert.exec();
+    SearchStore::LogEntry entry;
+    entry.kullId = user.actorCode();
+    entry.terminalNo = user.TerninalNo;
+    entry.kisit1 = criteriaText();
+    entry.sonuc = grdArama->rowCount();
+    entry.aktifSure = activeMinutes(m_session.tmrAktif);
+    SearchStore(m_session.dataModule().dbSirket).log(entry);
 }
 
 void SearchPage::AramaSakla() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SearchHistory.h"
+#include "SearchStore.h"
 #include "ui/DataGridRow.h"
 #include "ui/WorkPage.h"
 
@@ -70,6 +71,8 @@ public:
     bool vrtkontrol() const;
     // The search statement of the current view.
     QString statementText() const;
+    // The criteria of the panel as the search statement takes them.
+    SearchStore::Criteria searchCriteria() const;
     // The fourteen parameters of the search statement, by name.
     QVariantMap searchParameters() const;
     // The criteria as the search log records them.

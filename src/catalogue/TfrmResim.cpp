@@ -3,7 +3,6 @@
 #include "TfrmResimFrame.h"
 #include "TfrmResimImage.h"
 #include "core/AppError.h"
-#include "db/Query.h"
 #include "ui/ModalRunner.h"
 #include "ui/ProductCursor.h"
 #include "ui/Session.h"
@@ -39,7 +38,7 @@ QPushButton *smallButton(const QString &text, const char *objectName, QWidget *p
 
 TfrmResim::TfrmResim(db::Connection &connection, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_connection(connection) {
+      m_store(connection) {
     setObjectName(QStringLiteral("TfrmResim"));
     setWindowTitle(QStringLiteral("Stok Resim"));
     setFixedSize(kWindowSize);
@@ -170,9 +169,7 @@ QImage TfrmResim::decodePicture(const QString &uzanti, const QByteArray &bilgi, 
 
 void TfrmResim::loadPictures() {
     removePages();
-    db::Query qryResim(m_connection, QLatin1String(kPictureStatement));
-    qryResim.bind(QStringLiteral("KOD"), edtKod->text());
-    db::RowSet &rows = qryResim.open();
+    db::RowSet rows = m_store.pictures(edtKod->text());
     int number = 0;
     for (rows.first(); !rows.atEnd(); rows.next()) {
         ++number;

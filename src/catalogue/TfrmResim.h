@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProductDetailStore.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -51,9 +53,6 @@ public:
     // named decoder cannot read is an error (AppError) naming picture `number`.
     static QImage decodePicture(const QString &uzanti, const QByteArray &bilgi, int number);
 
-    static constexpr const char *kPictureStatement =
-        "SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD";
-
     int pageCount() const;
     // The picture control of a page; null for a page that is not there.
     TfrmResimImage *image(int page) const;
@@ -74,5 +73,5 @@ private:
     void removePages();
     void addPage(int number, const QImage &picture);
 
-    db::Connection &m_connection;
+    ProductDetailStore m_store;
 };

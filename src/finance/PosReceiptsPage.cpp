@@ -1,7 +1,7 @@
 #include "PosReceiptsPage.h"
 
+#include "PosStore.h"
 #include "ReceiptReport.h"
-#include "db/Query.h"
 #include "db/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/ModalRunner.h"
@@ -58,9 +58,8 @@ void PosReceiptsPage::printReceipt() {
 }
 
 void PosReceiptsPage::pageShow() {
-    db::Query query(m_session.dataModule().dbSirket, QLatin1String(kReceiptStatement));
-    query.bind(QStringLiteral("KOD"), m_session.user().CariKodu);
-    grdMakbuz->setRows(query.open());
+    const PosStore store(m_session.dataModule().dbSirket);
+    grdMakbuz->setRows(store.receipts(m_session.user().CariKodu));
     if (grdMakbuz->rowCount() > 0)
         grdMakbuz->setCurrentRow(grdMakbuz->rowCount() - 1);
 }

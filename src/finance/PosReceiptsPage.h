@@ -13,8 +13,6 @@ class PosReceiptsPage : public WorkPage {
     Q_OBJECT
 
 public:
-    static constexpr const char *kReceiptStatement = "EXEC ap_BankaMakbuz :KOD";
-
     explicit PosReceiptsPage(Session &session, QWidget *parent = nullptr);
 
     void pageShow();

@@ -1,7 +1,7 @@
 #include "PosReportPage.h"
 
+#include "PosStore.h"
 #include "core/Clock.h"
-#include "db/Query.h"
 #include "db/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/GridExport.h"
@@ -78,11 +78,7 @@ PosReportPage::PosReportPage(Session &session, QWidget *parent)
 void PosReportPage::btnGetirClick() {
     if (!m_session.loggedIn)
         return;
-    const QString representative = m_session.user().CariPlasiyerKodu;
-    db::Query query(m_session.dataModule().dbSirket, QLatin1String(kStatement));
-    query.bind(QStringLiteral("PLASIYERKODU"),
-               representative.isEmpty() ? QVariant() : QVariant(representative));
-    query.bind(QStringLiteral("BASLAMA"), QDateTime(edtBaslangic->date(), QTime(0, 0)));
-    query.bind(QStringLiteral("BITIS"), QDateTime(edtBitis->date(), QTime(0, 0)));
-    grdSanalPos->setRows(query.open());
+    const PosStore store(m_session.dataModule().dbSirket);
+    grdSanalPos->setRows(
+        store.payments(m_session.user().CariPlasiyerKodu, edtBaslangic->date(), edtBitis->date()));
 }

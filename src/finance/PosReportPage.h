@@ -14,9 +14,6 @@ class PosReportPage : public WorkPage {
     Q_OBJECT
 
 public:
-    static constexpr const char *kStatement =
-        "EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS";
-
     explicit PosReportPage(Session &session, QWidget *parent = nullptr);
 
     // "Getir": reads the payments of the chosen days; nothing while nobody is logged in.

@@ -2,8 +2,6 @@
 
 #include "ColumnSwitches.h"
 #include "core/TProperties.h"
-#include "db/Query.h"
-#include "db/TProgramUser.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -23,7 +21,7 @@ const char *const valueProperty = "switchValue";
 
 TfrmKolonAyar::TfrmKolonAyar(db::Connection &connection, const TProgramUser &user,
                              const TProperties &properties, QWidget *parent)
-    : QDialog(parent), m_connection(connection), m_user(user), m_properties(properties) {
+    : QDialog(parent), m_store(connection, user), m_properties(properties) {
     setObjectName(QStringLiteral("frmKolonAyar"));
     setWindowTitle(QStringLiteral("Ayarlar"));
     resize(429, 337);
@@ -109,14 +107,7 @@ void TfrmKolonAyar::FormShow() {
         if (QCheckBox *box = row(QStringLiteral("kl_isk%1").arg(number)))
             box->setText(discounts[number - 1]);
 
-    const bool representative = m_user.isRepresentative();
-    db::Query query(
-        m_connection,
-        representative
-            ? QStringLiteral("select * from tb_plasiyer where plasiyer_giris_kodu=:kodu")
-            : QStringLiteral("select * from tb_carisabit where cari_kod=:kodu"));
-    query.bind(QStringLiteral("kodu"), representative ? m_user.KullaniciKodu : m_user.CariKodu);
-    db::RowSet &rows = query.open();
+    const db::RowSet rows = m_store.read();
     if (rows.isEmpty())
         return;
     edtBaslik->setText(rows.text(QStringLiteral("kl_baslik")));
@@ -146,31 +137,15 @@ int TfrmKolonAyar::rowValue(int index) const {
     return box->isChecked() ? 1 : 0;
 }
 
-QString TfrmKolonAyar::updateText(bool representative) {
-    QStringList lines{representative ? QStringLiteral("UPDATE tb_plasiyer")
-                                     : QStringLiteral("UPDATE tb_carisabit"),
-                      QStringLiteral("  SET"), QStringLiteral("       kl_baslik = :kl_baslik"),
-                      QStringLiteral("      ,kl_carpan = :kl_carpan")};
-    // Only the switches the window offers; the others keep what the distributor set.
-    for (const ColumnSwitches::Switch &entry : ColumnSwitches::table())
-        if (!entry.rowCaption.isEmpty())
-            lines.append(QStringLiteral("      ,%1 = :%1").arg(entry.field));
-    lines.append(representative ? QStringLiteral(" WHERE plasiyer_giris_kodu=:kod")
-                                : QStringLiteral(" WHERE cari_kod=:kod"));
-    return lines.join(u'\n');
-}
-
 void TfrmKolonAyar::btnKaydetClick() {
-    const bool representative = m_user.isRepresentative();
-    db::Query query(m_connection, updateText(representative));
-    query.bind(QStringLiteral("kl_baslik"), edtBaslik->text());
-    query.bind(QStringLiteral("kl_carpan"), edtCarpan->value());
+    ColumnSettingsStore::Values values;
+    values.baslik = edtBaslik->text();
+    values.carpan = edtCarpan->value();
     const QList<ColumnSwitches::Switch> &switches = ColumnSwitches::table();
     for (int index = 0; index < switches.size(); ++index)
         if (m_rows[index])
-            query.bind(switches[index].field, rowValue(index));
-    query.bind(QStringLiteral("kod"), representative ? m_user.KullaniciKodu : m_user.CariKodu);
-    query.exec();
+            values.switches.insert(switches[index].field, rowValue(index));
+    m_store.save(values);
     if (afterSave)
         afterSave();
     accept();

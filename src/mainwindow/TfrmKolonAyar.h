@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnSettingsStore.h"
+
 #include <QDialog>
 #include <QList>
 #include <functional>
@@ -37,8 +39,6 @@ public:
     // The rows in the order of ColumnSwitches::table(), null where a switch has no row.
     const QList<QCheckBox *> &rows() const { return m_rows; }
     QCheckBox *row(const QString &field) const;
-    // The dealer's or the representative's update statement.
-    static QString updateText(bool representative);
 
     QLineEdit *edtBaslik;
     QDoubleSpinBox *edtCarpan;
@@ -50,8 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    db::Connection &m_connection;
-    const TProgramUser &m_user;
+    ColumnSettingsStore m_store;
     const TProperties &m_properties;
     QList<QCheckBox *> m_rows;
     bool m_loaded = false;

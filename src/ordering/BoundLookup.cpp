@@ -1,15 +1,13 @@
 #include "BoundLookup.h"
 
-#include "db/Query.h"
 #include "ui/ModalRunner.h"
-#include "ui/RowSetModel.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 
 BoundLookup::BoundLookup(db::Connection &connection, TRehberListType type, QWidget *parent)
-    : TBaseRehberForm(connection, parent), m_connection(connection) {
+    : TBaseRehberForm(connection, parent) {
     setKind(TRehber::kind(type));
     // The base window's own search would leave the bound parameters without values.
     disconnect(btnBul, &QPushButton::clicked, this, nullptr);
@@ -26,13 +24,7 @@ void BoundLookup::search() {
     Statement statement = buildStatement();
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         statement.bindings.insert(it.key(), it.value());
-    db::Query query(m_connection, statement.text);
-    for (auto it = statement.bindings.cbegin(); it != statement.bindings.cend(); ++it)
-        query.bind(it.key(), it.value());
-    model()->setRows(query.open());
-    grid()->setFocus();
-    if (model()->rowCount() > 0)
-        grid()->selectRow(0);
+    showResult(statement);
 }
 
 void BoundLookup::keyPressEvent(QKeyEvent *event) {

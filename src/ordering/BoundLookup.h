@@ -30,6 +30,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    db::Connection &m_connection;
     QMap<QString, QVariant> m_values;
 };

@@ -1,7 +1,6 @@
 #include "TfrmSiparisBilgi.h"
 
 #include "core/Dialogs.h"
-#include "db/Query.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,7 +12,7 @@
 #include <QVBoxLayout>
 
 TfrmSiparisBilgi::TfrmSiparisBilgi(db::Connection &connection, Dialogs &dialogs, QWidget *parent)
-    : QDialog(parent), m_connection(connection), m_dialogs(dialogs) {
+    : QDialog(parent), m_store(connection), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("frmSiparisBilgi"));
     setWindowTitle(QStringLiteral("Sipariş Bilgi"));
     setWindowFlag(Qt::Tool);
@@ -67,10 +66,7 @@ void TfrmSiparisBilgi::FormShow() {
     m_loaded = true;
     grpBakiyeTakibi->setVisible(bakiyeTakibi);
     cmbBakiyeTakibi->setCurrentIndex(0);
-    db::Query query(m_connection, QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"));
-    query.bind(QStringLiteral("CARIKOD"), cariKod);
-    query.bind(QStringLiteral("TIP"), representative);
-    m_types = query.open();
+    m_types = m_store.forCustomer(cariKod, representative);
     cmbSevkSekli->clear();
     for (m_types.first(); !m_types.atEnd(); m_types.next())
         cmbSevkSekli->addItem(m_types.text(QStringLiteral("SEVK_TIPI")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShippingTypeStore.h"
 #include "db/RowSet.h"
 
 #include <QDialog>
@@ -50,7 +51,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    db::Connection &m_connection;
+    ShippingTypeStore m_store;
     Dialogs &m_dialogs;
     db::RowSet m_types;
     bool m_loaded = false;

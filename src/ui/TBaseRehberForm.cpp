@@ -2,7 +2,6 @@
 
 #include "RowSetModel.h"
 #include "core/Utilities.h"
-#include "db/Query.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,7 +23,7 @@ QString parameterName(const QString &field) {
 } // namespace
 
 TBaseRehberForm::TBaseRehberForm(db::Connection &connection, QWidget *parent)
-    : QDialog(parent), m_connection(connection) {
+    : QDialog(parent), m_store(connection) {
     setObjectName(QStringLiteral("TBaseRehberForm"));
     resize(682, 440);
 
@@ -133,11 +132,11 @@ TBaseRehberForm::Statement TBaseRehberForm::buildStatement() const {
 }
 
 void TBaseRehberForm::btnBulClick() {
-    const Statement statement = buildStatement();
-    db::Query query(m_connection, statement.text);
-    for (auto it = statement.bindings.cbegin(); it != statement.bindings.cend(); ++it)
-        query.bind(it.key(), it.value());
-    m_model->setRows(query.open());
+    showResult(buildStatement());
+}
+
+void TBaseRehberForm::showResult(const Statement &statement) {
+    m_model->setRows(m_store.find(statement));
     m_grid->setFocus();
     if (m_model->rowCount() > 0)
         m_grid->selectRow(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LookupStore.h"
 #include "TRehber.h"
 
 #include <QDialog>
@@ -22,10 +23,7 @@ class TBaseRehberForm : public QDialog {
     Q_OBJECT
 
 public:
-    struct Statement {
-        QString text;
-        QMap<QString, QVariant> bindings;
-    };
+    using Statement = LookupStore::Statement;
 
     explicit TBaseRehberForm(db::Connection &connection, QWidget *parent = nullptr);
 
@@ -50,11 +48,14 @@ public:
     QPushButton *btnIptal;
 
 protected:
+    // Shows the rows of a search statement, the first one selected.
+    void showResult(const Statement &statement);
+
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    db::Connection &m_connection;
+    LookupStore m_store;
     TRehber::Kind m_kind;
     QString m_restriction;
     QString m_returned;
