@@ -63,6 +63,8 @@ int main(int argc, char *argv[]) {
     WebView::prepareProcess();
     VelmoraApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+    if (!VelmoraApplication::installQtTranslations(app))
+        QTextStream(stderr) << "Qt'nin Türkçe metinleri bulunamadı." << Qt::endl;
     const Options options = parseOptions(app);
 
     ModalRunner modalRunner;
