@@ -91,6 +91,10 @@ TfrmListeMain::TfrmListeMain(Session &session, Hooks hooks, QWidget *parent)
     tmrReklam = createTimer("tmrReklam", 405000);
     tmrTakipListesi = createTimer("tmrTakipListesi", 3600000);
 
+    // The main window's caption is the program's title, which the secondary windows without a
+    // caption of their own carry too.
+    connect(this, &QWidget::windowTitleChanged, this,
+            [this](const QString &title) { m_session.modalRunner().setProgramTitle(title); });
     setWindowTitle(m_session.properties().CompanyBr());
     connect(tmrBanner, &QTimer::timeout, this, &TfrmListeMain::bannerStep);
     connect(tmrFooter, &QTimer::timeout, this, &TfrmListeMain::footerStep);

@@ -37,6 +37,8 @@ int ModalRunner::exec(QDialog &dialog) {
         Dimmer &operator=(const Dimmer &) = delete;
     } dimmer(*this);
 
+    if (dialog.windowTitle().isEmpty())
+        dialog.setWindowTitle(m_programTitle);
     if (m_interceptor)
         return m_interceptor(dialog);
     return dialog.exec();
