@@ -147,6 +147,8 @@ void ProgramAssembly::createSearchPage() {
     panel->setResultGrid(m_searchPage->grdArama);
     QObject::connect(m_searchPage, &SearchPage::currentProductChanged, panel,
                      [panel] { panel->qryListeAfterOpen(); });
+    QObject::connect(m_searchPage, &SearchPage::resultClosed, panel,
+                     &ProductInfoPanel::qryListeAfterClose);
     m_searchPage->attachOemGrid(m_oemPage->grdOem);
     m_oemPage->setResultList(&m_searchPage->resultCursor());
     QObject::connect(m_oemPage, &OemNumbersPage::orderEntryRequested, m_searchPage,

@@ -578,6 +578,7 @@ void SearchPage::closeResult() {
     m_openingResult = true;
     const auto closed = qScopeGuard([this] { m_openingResult = false; });
     grdArama->clear();
+    emit resultClosed();
 }
 
 void SearchPage::AramaLogla() {
@@ -657,6 +658,8 @@ void SearchPage::ackHizliAramaExecute() {
     if (m_hooks.showSearchPage)
         m_hooks.showSearchPage();
     edtHizliArama->setFocus();
+    // What the user types next replaces the last search text instead of joining it.
+    edtHizliArama->selectAll();
 }
 
 void SearchPage::lblTedarikciClick() {
