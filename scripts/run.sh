@@ -11,9 +11,11 @@ demo="$build/demo"
 program="$build/src/app/velmora"
 setup_tool="$build/tools/velmora-setup"
 
-# The embedded demo company database, built once (velmora-demo-db rebuilds it on request).
-database="$demo/velmora-demo.sqlite"
-mkdir -p "$demo"
+# The embedded demo company database, built once (velmora-demo-db rebuilds it on request), in a
+# folder of its own: nothing but SQLite has business with its files, not even a file dialog
+# showing a terminal's folder.
+database="$demo/veritabani/velmora-demo.sqlite"
+mkdir -p "$(dirname "$database")"
 if [ ! -f "$database" ] || [ -n "${VELMORA_REBUILD_DEMO:-}" ]; then
     "$build/tools/velmora-demo-db" "$database"
 fi

@@ -12,6 +12,8 @@ packages=(
     # libraries
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc libgl-dev libssl-dev libcurl4-openssl-dev
     qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev libxlsxwriter-dev libsqlite3-dev libbenchmark-dev
+    # Qt's own texts (standard buttons, context menus, the file dialog) in Turkish
+    qt6-translations-l10n
     # the platform's credential store for a remembered login password
     qtkeychain-qt6-dev
     # ODBC: the driver manager and its headers, FreeTDS for SQL Server, SQLite's driver for tests

@@ -1,6 +1,7 @@
 #include "ProgramAssembly.h"
 #include "core/AppError.h"
 #include "core/Dialogs.h"
+#include "core/TProperties.h"
 #include "mainwindow/TfrmListeMain.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
@@ -63,6 +64,8 @@ int main(int argc, char *argv[]) {
     WebView::prepareProcess();
     VelmoraApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+    if (!VelmoraApplication::installQtTranslations(app))
+        QTextStream(stderr) << "Qt'nin Türkçe metinleri bulunamadı." << Qt::endl;
     const Options options = parseOptions(app);
 
     ModalRunner modalRunner;
@@ -70,6 +73,12 @@ int main(int argc, char *argv[]) {
     UnattendedDialogs unattendedDialogs(options.unattended);
     const bool unattended = !options.unattended.isEmpty();
     Dialogs &dialogs = unattended ? static_cast<Dialogs &>(unattendedDialogs) : windowDialogs;
+
+    // The settings come before the single-instance check, so that even its message carries
+    // the program's title.
+    Session session(options.programFolder, dialogs, modalRunner);
+    session.createSettings();
+    modalRunner.setProgramTitle(session.properties().CompanyBr());
 
     // One copy per program folder: the folder and the program file's name identify it.
     const QString programPath =
@@ -85,7 +94,6 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
-    Session session(options.programFolder, dialogs, modalRunner);
     ProgramAssembly::Options assemblyOptions;
     assemblyOptions.unattended = unattended;
     ProgramAssembly program(session, assemblyOptions);

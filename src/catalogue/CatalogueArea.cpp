@@ -57,6 +57,8 @@ void CatalogueArea::installSearchPage() {
     m_panel->setResultGrid(m_searchPage->grdArama);
     QObject::connect(m_searchPage, &SearchPage::currentProductChanged, m_panel,
                      [this] { m_panel->qryListeAfterOpen(); });
+    QObject::connect(m_searchPage, &SearchPage::resultClosed, m_panel,
+                     &ProductInfoPanel::qryListeAfterClose);
     m_searchPage->attachOemGrid(m_oemPage->grdOem);
     m_oemPage->setResultList(&m_searchPage->resultCursor());
 

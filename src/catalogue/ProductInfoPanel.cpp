@@ -161,6 +161,11 @@ void ProductInfoPanel::qryListeAfterOpen() {
     qryListeAfterScroll(m_grid ? m_grid->currentRow() : -1);
 }
 
+void ProductInfoPanel::qryListeAfterClose() {
+    showFields(-1);
+    mmBilgi->clear();
+}
+
 void ProductInfoPanel::qryListeAfterScroll(int row) {
     const bool hasRow = m_grid && row >= 0 && row < m_grid->rowCount();
     showFields(hasRow ? row : -1);

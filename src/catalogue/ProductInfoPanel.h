@@ -26,8 +26,10 @@ public:
     // The search result whose focused row the panel shows (not owned).
     void setResultGrid(DataGrid *grid);
 
-    // The result has opened (or closed): shows its focused row.
+    // The result has opened: shows its focused row.
     void qryListeAfterOpen();
+    // The result has closed: the fields and the stock note empty.
+    void qryListeAfterClose();
     // The focused row of the result changed (-1: none). The fields follow at once; the stock
     // note is read only while the panel is shown and the result has rows, so a hidden panel
     // costs no statement and shows its last note when F12 brings it back.

@@ -578,6 +578,7 @@ void SearchPage::closeResult() {
     m_openingResult = true;
     const auto closed = qScopeGuard([this] { m_openingResult = false; });
     grdArama->clear();
+    emit resultClosed();
 }
 
 void SearchPage::AramaLogla() {
@@ -652,6 +653,8 @@ void SearchPage::setView(View view) {
 void SearchPage::ackHizliAramaExecute() {
     m_shell.showPage(PageNames::StokListesi);
     edtHizliArama->setFocus();
+    // What the user types next replaces the last search text instead of joining it.
+    edtHizliArama->selectAll();
 }
 
 void SearchPage::lblTedarikciClick() {

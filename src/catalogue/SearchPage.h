@@ -139,6 +139,8 @@ public slots:
 signals:
     // The result opened or its focused row changed; an invalid row when the result is empty.
     void currentProductChanged(const DataGridRow &row);
+    // The result closed (cleared, or about to be read again): nothing is focused any more.
+    void resultClosed();
 
 public:
     // The search panel.

@@ -1,6 +1,7 @@
 #include "AmountInWords.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,11 +20,16 @@ int digitAt(const QString &digits, qsizetype index) {
 }
 
 // The amount as plain decimal text without thousands separators and without an exponent,
-// the shortest text that reads back as the same number.
+// to 15 significant digits: a sum such as 0,7 + 0,1 is 0,79999999999999993 in binary and is
+// meant as 0,80. Amounts too large or too small for that text without an exponent are
+// written exactly.
 QString plainDecimalText(double amount) {
+    constexpr int kSignificantDigits = 15;
     char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::general,
+                                kSignificantDigits);
+    if (std::find(buffer, result.ptr, 'e') != result.ptr)
+        result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed);
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 

@@ -54,6 +54,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int toolBarPanelHeight = 65;
@@ -65,6 +66,7 @@ constexpr int smallIconSide = 16;
 constexpr int footerHeight = 100;
 // Customer code, title, terminal, price condition, telephone; the program text takes the rest.
 constexpr int statusPanelWidths[] = {140, 380, 100, 80, 120};
+constexpr int kTitlePanel = 1;
 static_assert(std::size(statusPanelWidths) == TfrmListeMain::kStatusPanelCount - 1);
 } // namespace
 
@@ -103,6 +105,10 @@ TfrmListeMain::TfrmListeMain(Session &session, Workbench &workbench, ErrorWindow
     tmrReklam = createTimer("tmrReklam", 405000);
     tmrTakipListesi = createTimer("tmrTakipListesi", 3600000);
 
+    // The main window's caption is the program's title, which the secondary windows without a
+    // caption of their own carry too.
+    connect(this, &QWidget::windowTitleChanged, this,
+            [this](const QString &title) { m_session.modalRunner().setProgramTitle(title); });
     setWindowTitle(m_session.properties().CompanyBr());
     connect(tmrBanner, &QTimer::timeout, this, &TfrmListeMain::bannerStep);
     connect(tmrFooter, &QTimer::timeout, this, &TfrmListeMain::footerStep);
@@ -605,9 +611,17 @@ void TfrmListeMain::createStatusBar() {
 }
 
 void TfrmListeMain::setStatusPanel(int index, const QString &text) {
-    if (QLabel *panel = statusPanel(index)) {
-        panel->setText(text);
-        panel->setToolTip(text);
+    QLabel *panel = statusPanel(index);
+    if (!panel)
+        return;
+    panel->setText(text);
+    panel->setToolTip(text);
+    // The designed widths suit the short texts in a narrow font; a code or a telephone number
+    // never loses its end, so such a panel widens to its text. The title keeps its width and
+    // shows the rest in its hint; the last panel takes whatever is left.
+    if (index < kStatusPanelCount - 1 && index != kTitlePanel) {
+        panel->ensurePolished();
+        panel->setFixedWidth(std::max(statusPanelWidths[index], panel->sizeHint().width()));
     }
 }
 

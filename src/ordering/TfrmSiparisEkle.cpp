@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -338,6 +339,9 @@ void TfrmSiparisEkle::FormShow() {
                              QString::number(bilgi.IskontoKisit) + u')');
     numFiyat->setValue(OrderLineRules::priceForDiscount(numCepIsk->value(), bilgi.NetFiat));
 
+    // The rows shown for this product and user decide the height: the extra-discount rows
+    // must not squeeze the stock states above them.
+    setFixedSize(kWindowSize.width(), std::max(kWindowSize.height(), sizeHint().height()));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     focusQuantity();

@@ -312,6 +312,10 @@ QString DataGrid::footerText(const QString &columnName) const {
     return m_model->summaryText(m_model->modelColumnOf(columnName));
 }
 
+QString DataGrid::footerShownText(const QString &columnName) const {
+    return m_footer->shownText(m_model->modelColumnOf(columnName));
+}
+
 ExportSheet DataGrid::exportSheet() const {
     return m_model->exportSheet(m_sheetName);
 }

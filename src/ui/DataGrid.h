@@ -77,6 +77,8 @@ public:
     QString displayText(int row, const QString &columnName) const;
     // The footer text under a column; empty when it has no summary.
     QString footerText(const QString &columnName) const;
+    // The same as the footer draws it at its present width.
+    QString footerShownText(const QString &columnName) const;
 
     // The pop-up menu: "Excel'e Aktar" first; pages add their own entries around it.
     QMenu *contextMenu() const { return m_menu; }

@@ -53,6 +53,8 @@ int ModalRunner::exec(QDialog &dialog) {
         OpenWindow &operator=(const OpenWindow &) = delete;
     } open(*this, dialog);
 
+    if (dialog.windowTitle().isEmpty())
+        dialog.setWindowTitle(m_programTitle);
     if (m_interceptor)
         return m_interceptor(dialog);
     return dialog.exec();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -27,6 +28,11 @@ public:
     // The runner does not own background; it forgets it when it is destroyed.
     void setDimming(TFormArkaplan *background, bool enabled);
     bool dimming() const;
+
+    // The program's title, for the windows that have no caption of their own (the warning
+    // window): without it the system would title them with the executable's name.
+    void setProgramTitle(const QString &title) { m_programTitle = title; }
+    const QString &programTitle() const { return m_programTitle; }
 
     // For tests: an empty function goes back to the real exec().
     void setInterceptor(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
@@ -70,6 +76,7 @@ private:
     QPointer<TFormArkaplan> m_background;
     bool m_dimmingEnabled = false;
     Interceptor m_interceptor;
+    QString m_programTitle;
     // Nested modal windows share one background: shown by the outermost, hidden after it.
     int m_dimmedDepth = 0;
     int m_depth = 0;

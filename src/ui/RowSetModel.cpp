@@ -1,5 +1,7 @@
 #include "RowSetModel.h"
 
+#include "core/NumberFormat.h"
+
 RowSetModel::RowSetModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void RowSetModel::setColumns(const QList<Column> &columns) {
@@ -36,11 +38,22 @@ int RowSetModel::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant RowSetModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= m_rows.rowCount() ||
-        index.column() >= m_columns.size())
+    if (!index.isValid() || index.row() >= m_rows.rowCount() || index.column() >= m_columns.size())
+        return {};
+    const QString &format = m_columns.at(index.column()).displayFormat;
+    if (role == Qt::TextAlignmentRole && !format.isEmpty())
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    if (role != Qt::DisplayRole)
         return {};
     const int field = m_fieldIndexes.at(index.column());
-    return field < 0 ? QVariant() : m_rows.rows().at(index.row()).at(field);
+    if (field < 0)
+        return {};
+    const QVariant &value = m_rows.rows().at(index.row()).at(field);
+    if (format.isEmpty() || value.isNull())
+        return value;
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    return isNumber ? QVariant(NumberFormat::formatFloat(format, number)) : value;
 }
 
 QVariant RowSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

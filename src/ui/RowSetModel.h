@@ -12,6 +12,8 @@ public:
     struct Column {
         QString field;
         QString caption;
+        // Numbers show in this display format, right-aligned; empty shows values as they are.
+        QString displayFormat = {};
     };
 
     explicit RowSetModel(QObject *parent = nullptr);
@@ -19,7 +21,8 @@ public:
     void setColumns(const QList<Column> &columns);
     void setRows(const db::RowSet &rows);
     const db::RowSet &rows() const { return m_rows; }
-    // The value of `field` in `row` as text; empty for a row or field that is not there.
+    // The value of `field` in `row` as text, unformatted; empty for a row or field that is not
+    // there.
     QString text(int row, const QString &field) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

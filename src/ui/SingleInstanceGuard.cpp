@@ -1,5 +1,6 @@
 #include "SingleInstanceGuard.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
@@ -79,13 +80,24 @@ void SingleInstanceGuard::answerSecondStart() {
     }
 }
 
+namespace {
+
+void restoreAndActivate(QWidget *window) {
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 void SingleInstanceGuard::bringWindowForward() {
     emit raiseRequested();
-    if (!m_window)
-        return;
-    if (m_window->isMinimized())
-        m_window->showNormal();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    if (m_window)
+        restoreAndActivate(m_window);
+    // A modal window (the login, a question) takes every input: left minimised behind the
+    // restored main window, it would make the program look frozen. It comes last, on top.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != m_window)
+        restoreAndActivate(modal);
 }

@@ -82,7 +82,7 @@ void TBaseRehberForm::setKind(const TRehber::Kind &kind) {
         edit->setObjectName(fieldSpec.name);
         edit->setGeometry(2, 58 + 44 * int(i), 173, 25);
         m_fields.append(edit);
-        columns.append({fieldSpec.name, fieldSpec.caption});
+        columns.append({fieldSpec.name, fieldSpec.caption, fieldSpec.displayFormat});
     }
     m_fieldPanel->setMinimumHeight(58 + 44 * int(kind.fields.size()) + 10);
     m_model->setColumns(columns);

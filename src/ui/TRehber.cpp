@@ -6,6 +6,7 @@
 TRehber::Kind TRehber::kind(TRehberListType type) {
     using F = Field;
     const QString cari = QStringLiteral("Cari İsim");
+    const QString money = QLatin1String(kMoneyFormat);
     switch (type) {
     case TRehberListType::rbCari:
         return {QStringLiteral("Cari Rehber"),
@@ -16,7 +17,7 @@ TRehber::Kind TRehber::kind(TRehberListType type) {
                  F{QStringLiteral("tel1"), QStringLiteral("Telefon"), 80},
                  F{QStringLiteral("il"), QStringLiteral("İl"), 80},
                  F{QStringLiteral("ilce"), QStringLiteral("İlçe"), 80},
-                 F{QStringLiteral("BAKIYE_R"), QStringLiteral("Bakiye"), 100},
+                 F{QStringLiteral("BAKIYE_R"), QStringLiteral("Bakiye"), 100, money},
                  F{QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40},
                  F{QStringLiteral("Kosul_Kodu"), QStringLiteral("Koşul Kodu"), 80}},
                 QStringLiteral("cari_kod"),
@@ -59,7 +60,7 @@ TRehber::Kind TRehber::kind(TRehberListType type) {
                  F{QStringLiteral("il"), QStringLiteral("İl"), 100},
                  F{QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40},
                  F{QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), 40},
-                 F{QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 60}},
+                 F{QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 60, money}},
                 QStringLiteral("cari_kodu"),
                 QString(),
                 all ? 950 : 1100};
@@ -75,7 +76,7 @@ TRehber::Kind TRehber::kind(TRehberListType type) {
                  F{QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40},
                  F{QStringLiteral("KAYITTARIH"), QStringLiteral("Son Ekleme"), 80},
                  F{QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), 40},
-                 F{QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 70}},
+                 F{QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 70, money}},
                 QStringLiteral("cari_kodu"),
                 QString(),
                 1100};

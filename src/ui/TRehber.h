@@ -32,7 +32,11 @@ public:
         QString name;
         QString caption;
         int width;
+        // Numbers of the field are shown in this display format; empty shows the value as is.
+        QString displayFormat = {};
     };
+    // Money as every screen of the program shows it ("10.180,90").
+    static constexpr const char *kMoneyFormat = ",0.00;-,0.00";
     struct Kind {
         QString title;
         QString source;

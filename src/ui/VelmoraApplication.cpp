@@ -1,8 +1,22 @@
 #include "VelmoraApplication.h"
 
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 
 VelmoraApplication::VelmoraApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool VelmoraApplication::installQtTranslations(QCoreApplication &application) {
+    // The interface is Turkish whatever the machine's language is set to.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    translator->setParent(&application);
+    return QCoreApplication::installTranslator(translator.release());
+}
 
 void VelmoraApplication::setErrorHandler(std::function<void(const ErrorInfo &)> handler) {
     m_handler = std::move(handler);

@@ -14,6 +14,11 @@ class VelmoraApplication : public QApplication {
 public:
     VelmoraApplication(int &argc, char **argv);
 
+    // Qt's own texts (standard buttons, context menus of the text fields, the file dialog) in
+    // Turkish, from the translations installed with Qt. False when they are not installed: the
+    // program then runs with Qt's English texts.
+    static bool installQtTranslations(QCoreApplication &application);
+
     void setErrorHandler(std::function<void(const ErrorInfo &)> handler);
     // Hands an error caught outside the event loop to the same handler.
     void reportError(std::exception_ptr error, const QString &senderClassName);

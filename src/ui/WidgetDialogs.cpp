@@ -44,6 +44,11 @@ void WidgetDialogs::openUrl(const QString &address) {
 QString WidgetDialogs::saveFileName(const QString &caption, const QString &filter,
                                     const QString &defaultSuffix) {
     QFileDialog dialog(parentWindow(), caption, QString(), filter);
+    // Qt's own dialog, whose icons and types come from the names alone: the system's dialog
+    // and Qt's default look into files, and a look into the embedded database's files would
+    // cost the program its locks on them.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&m_iconProvider);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     if (m_runner->exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NameOnlyFileIconProvider.h"
 #include "core/Dialogs.h"
 
 #include <memory>
@@ -32,4 +33,5 @@ private:
 
     std::unique_ptr<ModalRunner> m_ownRunner;
     ModalRunner *m_runner;
+    NameOnlyFileIconProvider m_iconProvider;
 };

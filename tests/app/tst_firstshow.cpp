@@ -3,9 +3,11 @@
 #include "ScriptedDialogs.h"
 #include "app/ProgramAssembly.h"
 #include "catalogue/KatalogPage.h"
+#include "catalogue/ProductInfoPanel.h"
 #include "catalogue/SearchPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/IniAccess.h"
+#include "core/NumberFormat.h"
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
 #include "db/Connection.h"
@@ -19,16 +21,21 @@
 #include "ordering/TfrmSiparisEkle.h"
 #include "startup/TfrmGirisEkrani.h"
 #include "ui/DataGrid.h"
+#include "ui/DataGridView.h"
 #include "ui/ModalRunner.h"
 #include "ui/RowSetModel.h"
 #include "ui/Session.h"
 #include "ui/TBaseRehberForm.h"
 #include "ui/WebView.h"
+#include "ui/WidgetDialogs.h"
 #include "ui/Workbench.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -64,6 +71,12 @@ private slots:
     void otherVersionOnTheServerEndsTheRun();
     void roadOfAnOrder();
     void customerWhoPaysFirstEndsOnThePaymentPage();
+    void messageWindowsCarryTheProgramTitle();
+    void statusBarShowsCodeAndTelephoneWhole();
+    void basketFooterShowsTheQuantityTotal();
+    void quickSearchKeySelectsTheLastText();
+    void clearingEmptiesTheProductPanel();
+    void representativeLookupAndOrderLineStayReadable();
 
 private:
     struct Login {
@@ -85,7 +98,11 @@ private:
     std::unique_ptr<ProgramAssembly> m_program;
     QString m_database;
     QStringList m_windowsShown;
-    QList<int> m_quantities; // typed into the order-line windows, in turn
+    QList<int> m_quantities;    // typed into the order-line windows, in turn
+    QStringList m_windowTitles; // of every window shown, in turn
+    // Looks at each order-line window and each customer lookup before it is answered.
+    std::function<void(TfrmSiparisEkle &)> m_checkEntry;
+    std::function<void(TBaseRehberForm &)> m_checkLookup;
 };
 
 void TestFirstShow::init() {
@@ -94,6 +111,9 @@ void TestFirstShow::init() {
     m_dialogs.clear();
     m_windowsShown.clear();
     m_quantities.clear();
+    m_windowTitles.clear();
+    m_checkEntry = {};
+    m_checkLookup = {};
 }
 
 void TestFirstShow::cleanup() {
@@ -118,6 +138,7 @@ void TestFirstShow::start(const Login &login, const QString &customer) {
     setUpHome(login);
     m_modalRunner.setInterceptor([this, login, customer](QDialog &dialog) {
         m_windowsShown.append(dialog.metaObject()->className());
+        m_windowTitles.append(dialog.windowTitle());
         if (auto *window = qobject_cast<TfrmGirisEkrani *>(&dialog)) {
             window->show();
             window->edtKullaniciKodu->setText(login.account);
@@ -127,6 +148,8 @@ void TestFirstShow::start(const Login &login, const QString &customer) {
         }
         if (auto *entry = qobject_cast<TfrmSiparisEkle *>(&dialog)) {
             entry->show();
+            if (m_checkEntry)
+                m_checkEntry(*entry);
             entry->numMiktar->setValue(m_quantities.isEmpty() ? 1 : m_quantities.takeFirst());
             entry->btnSepeteEkle->click();
             return entry->result();
@@ -140,6 +163,8 @@ void TestFirstShow::start(const Login &login, const QString &customer) {
             if (customer.isEmpty())
                 return int(QDialog::Rejected);
             lookup->btnBulClick();
+            if (m_checkLookup)
+                m_checkLookup(*lookup);
             for (int row = 0; row < lookup->model()->rowCount(); ++row) {
                 if (lookup->model()->text(row, "CARI_KOD") == customer) {
                     lookup->grid()->selectRow(row);
@@ -355,6 +380,161 @@ void TestFirstShow::customerWhoPaysFirstEndsOnThePaymentPage() {
              1);
     QCOMPARE(count("SELECT COUNT(*) FROM tb_siparis"), orders);
     QCOMPARE(count("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu='120.01.024'"), 1);
+}
+
+void TestFirstShow::messageWindowsCarryTheProgramTitle() {
+    start({"120.01.001", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    QCOMPARE(m_windowTitles, QStringList{"Velmora - Kullanıcı Girişi"});
+    // The program's own message windows, shown through the program's runner: the warning
+    // window has no caption of its own and carries the program's title, not the executable's.
+    WidgetDialogs shown(m_modalRunner);
+    shown.uyari(QStringLiteral("Kayıt tamam."), Dialogs::Olumlu);
+    shown.sorgu(QStringLiteral("Devam?"));
+    QCOMPARE(m_windowTitles.mid(1), (QStringList{window.windowTitle(), "Onay"}));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora B2B Sipariş"));
+}
+
+void TestFirstShow::statusBarShowsCodeAndTelephoneWhole() {
+    start({"120.01.001", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    QCOMPARE(window.statusPanelText(0), QStringLiteral("Cari Kodu : 120.01.001"));
+    QVERIFY(window.statusPanelText(4).size() > QStringLiteral("Tel: ").size());
+    // Every panel but the title and the free text at the end is wide enough for its text.
+    for (int index : {0, 2, 3, 4}) {
+        const QLabel *panel = window.statusPanel(index);
+        const int needed = panel->fontMetrics().horizontalAdvance(panel->text());
+        QTRY_VERIFY2(panel->contentsRect().width() >= needed,
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                    .arg(panel->text())
+                                    .arg(panel->contentsRect().width())
+                                    .arg(needed)));
+        QVERIFY(panel->isVisible());
+    }
+}
+
+void TestFirstShow::basketFooterShowsTheQuantityTotal() {
+    start({"120.01.001", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    BasketPage &basket = *m_program->basketPage();
+    window.btnSepet->click();
+    QVERIFY(basket.hasRows());
+    DataGrid &grid = *basket.grdSepet;
+    db::RowSet rows = grid.rows();
+    double quantity = 0;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        rows.seek(row);
+        quantity += rows.value("miktar").toDouble();
+    }
+    QVERIFY(quantity > 0);
+    const QString total = "T.Miktar " + NumberFormat::formatFloat("#,##0.", quantity);
+    QCOMPARE(grid.footerText("miktar"), total);
+    // As the footer draws it under the narrow quantity column: whole, not cut off.
+    QTRY_COMPARE(grid.footerShownText("miktar"), total);
+}
+
+void TestFirstShow::quickSearchKeySelectsTheLastText() {
+    start({"120.01.001", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    SearchPage &search = *m_program->searchPage();
+    window.btnArama->click();
+    search.edtHizliArama->setText("FREN");
+    search.actBulExecute();
+    QVERIFY(search.grdArama->rowCount() > 0);
+    search.grdArama->view()->setFocus();
+    window.btnSepet->click();
+
+    window.actHizliArama->trigger();
+    QCOMPARE(window.currentPageName(), QStringLiteral("tabArama"));
+    QCOMPARE(window.focusWidget(), search.edtHizliArama);
+    QCOMPARE(search.edtHizliArama->selectedText(), QStringLiteral("FREN"));
+    // What is typed next replaces the old text.
+    QTest::keyClicks(search.edtHizliArama, "BALATA");
+    QCOMPARE(search.edtHizliArama->text(), QStringLiteral("BALATA"));
+}
+
+void TestFirstShow::clearingEmptiesTheProductPanel() {
+    start({"120.01.001", "1234", 1});
+    TfrmListeMain &window = m_program->mainWindow();
+    SearchPage &search = *m_program->searchPage();
+    auto *panel = search.findChild<ProductInfoPanel *>();
+    QVERIFY(panel);
+    window.btnArama->click();
+    if (panel->isHidden())
+        window.actUrunBilgileri->trigger();
+    QVERIFY(panel->isVisible());
+    // A product with a stock note, so that every part of the panel has something to lose.
+    search.edtHizliArama->setText(
+        db::Query(m_session->dataModule().dbSirket,
+                  "SELECT STOK_KODU FROM TBLSTOKBIL WHERE BILGI <> '' ORDER BY STOK_KODU LIMIT 1")
+            .open()
+            .text("STOK_KODU"));
+    search.actBulExecute();
+    QVERIFY(search.grdArama->rowCount() > 0);
+    QVERIFY(!panel->edtListeFiyati->text().isEmpty());
+    QVERIFY(!panel->edtNetMaliyet->text().isEmpty());
+    QVERIFY(!panel->mmBilgi->toPlainText().isEmpty());
+
+    window.actTemizle->trigger(); // F3
+    QCOMPARE(search.grdArama->rowCount(), 0);
+    for (const QLineEdit *field : panel->findChildren<QLineEdit *>())
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    QCOMPARE(panel->mmBilgi->toPlainText(), QString());
+}
+
+void TestFirstShow::representativeLookupAndOrderLineStayReadable() {
+    // The customer lookup shows the balances as money.
+    QStringList balances;
+    m_checkLookup = [&](TBaseRehberForm &lookup) {
+        const RowSetModel &model = *lookup.model();
+        int column = 0;
+        while (column < model.columnCount() &&
+               model.headerData(column, Qt::Horizontal).toString() != "Bakiye")
+            ++column;
+        QVERIFY(column < model.columnCount());
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, column);
+            const QString raw = model.text(row, "BAKIYE_R");
+            QCOMPARE(model.data(index).toString(),
+                     NumberFormat::formatFloat(",0.00;-,0.00", raw.toDouble()));
+            QVERIFY(model.data(index, Qt::TextAlignmentRole)
+                        .value<Qt::Alignment>()
+                        .testFlag(Qt::AlignRight));
+            balances << model.data(index).toString();
+        }
+    };
+    start({"P01", "1234", 0}, "120.01.001");
+    QVERIFY(!balances.isEmpty());
+    // Thousands grouped, two decimals after a comma.
+    const QRegularExpression money(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    for (const QString &balance : std::as_const(balances))
+        QVERIFY2(money.match(balance).hasMatch(), qPrintable(balance));
+    QVERIFY(std::any_of(balances.cbegin(), balances.cend(),
+                        [](const QString &balance) { return balance.contains(u'.'); }));
+
+    // The order line of a product with an extra-discount ceiling, a factory stock and a
+    // picture: every row shows, the stock states at their full height above the discount.
+    bool checked = false;
+    m_checkEntry = [&](TfrmSiparisEkle &entry) {
+        checked = true;
+        QVERIFY(entry.numCepIsk->isVisible());
+        QVERIFY(entry.numFiyat->isVisible());
+        QVERIFY(entry.edtNot->isVisible());
+        QVERIFY(entry.cmbDurumFabrika->isVisible());
+        const QRect discount(entry.numCepIsk->mapTo(&entry, QPoint()), entry.numCepIsk->size());
+        for (QWidget *state : std::initializer_list<QWidget *>{
+                 entry.pnlDepo, entry.cmbDurum, entry.PnlFabrika, entry.cmbDurumFabrika}) {
+            QVERIFY2(state->height() >= state->sizeHint().height(),
+                     qPrintable(state->objectName()));
+            QCOMPARE(state->visibleRegion().boundingRect().height(), state->height());
+            const QRect placed(state->mapTo(&entry, QPoint()), state->size());
+            QVERIFY2(!placed.intersects(discount), qPrintable(state->objectName()));
+            QVERIFY2(placed.bottom() < discount.top(), qPrintable(state->objectName()));
+            QVERIFY2(entry.rect().contains(placed), qPrintable(state->objectName()));
+        }
+    };
+    m_program->workbench().SiparisEkleAc("MRV-00740", "liste");
+    QVERIFY(checked);
 }
 
 int TestFirstShow::count(const QString &statement) {

@@ -79,6 +79,7 @@ private slots:
     void realResultRowsFillEveryValue();
     void noteIsReadOnlyWhileThePanelIsShown();
     void emptyResultReadsNoNote();
+    void closedResultEmptiesEverything();
     void copyKeysAreSwallowed_data();
     void copyKeysAreSwallowed();
     void keyReleaseEmptiesTheClipboard();
@@ -289,6 +290,20 @@ void TestProductPanel::emptyResultReadsNoNote() {
     QCOMPARE(statements.count(), 0);
     QCOMPARE(m_panel->edtListeFiyati->text(), QString());
     QCOMPARE(m_panel->mmBilgi->toPlainText(), QStringLiteral("son not"));
+}
+
+void TestProductPanel::closedResultEmptiesEverything() {
+    m_panel->setVisible(true);
+    m_grid->setRows(searchResult());
+    QVERIFY(!m_panel->edtListeFiyati->text().isEmpty());
+    m_panel->mmBilgi->setPlainText(QStringLiteral("son not"));
+    NoteStatements statements;
+    m_grid->clear();
+    m_panel->qryListeAfterClose();
+    QCOMPARE(statements.count(), 0);
+    for (const QLineEdit *field : m_panel->findChildren<QLineEdit *>())
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    QCOMPARE(m_panel->mmBilgi->toPlainText(), QString());
 }
 
 void TestProductPanel::copyKeysAreSwallowed_data() {

@@ -669,6 +669,10 @@ void TestSearchPage::quickSearchCommandBringsThePage() {
     QCOMPARE(m_shell.shownPages.size(), 1);
     QCOMPARE(m_shell.current, QStringLiteral("tabArama"));
     QVERIFY(m_page->edtHizliArama->hasFocus());
+    // The old text is selected, so that typing replaces it.
+    QCOMPARE(m_page->edtHizliArama->selectedText(), QStringLiteral("FREN"));
+    QTest::keyClicks(m_page->edtHizliArama, "BALATA");
+    QCOMPARE(m_page->edtHizliArama->text(), QStringLiteral("BALATA"));
     // It only brings the box forward: nothing is searched.
     QCOMPARE(logCount(), logged);
 }
@@ -1194,9 +1198,11 @@ void TestSearchPage::productRowFollowsTheResult() {
     QCOMPARE(rows.size(), 1);
     QVERIFY(!rows.takeFirst().first().value<DataGridRow>().isValid());
     QVERIFY(!m_page->currentProduct().isValid());
-    // Clearing closes the result without telling of a row.
+    // Clearing closes the result without telling of a row; it tells of the closing.
+    QSignalSpy closed(m_page.get(), &SearchPage::resultClosed);
     m_page->actTemizleExecute();
     QCOMPARE(rows.size(), 0);
+    QCOMPARE(closed.size(), 1);
 }
 
 void TestSearchPage::settingsCaptionTheColumns() {

@@ -37,6 +37,22 @@ void TestAmountInWords::text_data() {
         << 3004000000000.0 << 1 << QStringLiteral("ÜÇTRİLYONDÖRTMİLYAR.TL ");
     QTest::newRow("quadrillions") << 2e15 << 1 << QStringLiteral("İKİKATRİLYON.TL ");
     QTest::newRow("sixty and seventy") << 60070.0 << 1 << QStringLiteral("ALTMIŞBİNYETMİŞ.TL ");
+
+    // Sums and products whose binary value lies just below the amount meant: the kuruş come
+    // from the amount, not from the binary noise; real third decimals are still cut.
+    QTest::newRow("0,7 + 0,1") << 0.7 + 0.1 << 0 << QStringLiteral(".TL / SEKSEN.KR ");
+    QTest::newRow("0,3 - 0,1") << 0.3 - 0.1 << 2 << QStringLiteral("YİRMİ.KR ");
+    QTest::newRow("1 - 0,9") << 1.0 - 0.9 << 2 << QStringLiteral("ON.KR ");
+    QTest::newRow("8,2 + 0,1") << 8.2 + 0.1 << 0 << QStringLiteral("SEKİZ.TL / OTUZ.KR ");
+    QTest::newRow("4,35 x 100") << 4.35 * 100 << 0 << QStringLiteral("DÖRTYÜZOTUZBEŞ.TL / .KR ");
+    QTest::newRow("0,57 x 100") << 0.57 * 100 << 1 << QStringLiteral("ELLİYEDİ.TL ");
+    QTest::newRow("2,675 keeps its third decimal cut")
+        << 2.675 << 0 << QStringLiteral("İKİ.TL / ALTMIŞYEDİ.KR ");
+    QTest::newRow("0,995 is not rounded up")
+        << 0.995 << 0 << QStringLiteral(".TL / DOKSANDOKUZ.KR ");
+    QTest::newRow("tiny amount") << 0.00001 << 0 << QStringLiteral(".TL / .KR ");
+    QTest::newRow("fifteen digits with kurus")
+        << 1234567890123.45 << 2 << QStringLiteral("KIRKBEŞ.KR ");
 }
 
 void TestAmountInWords::text() {

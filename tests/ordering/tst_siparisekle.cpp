@@ -481,6 +481,15 @@ void TestSiparisEkle::fieldsFollowSettingsAndRights() {
                  outOfStock ? QStringLiteral("5YOK") : QStringLiteral("1VAR"));
         QCOMPARE(window.cmbDurum->palette().color(QPalette::Button) == QColor(Qt::red),
                  outOfStock);
+        // However many rows show, none is squeezed: the window takes the height they need.
+        window.show();
+        QVERIFY(window.height() >= window.sizeHint().height());
+        for (QWidget *state : std::initializer_list<QWidget *>{
+                 window.pnlDepo, window.cmbDurum, window.PnlFabrika, window.cmbDurumFabrika}) {
+            if (state->isVisible())
+                QVERIFY2(state->height() >= state->sizeHint().height(),
+                         qPrintable(state->objectName()));
+        }
         window.btnIptal->click();
     });
     QVERIFY(m_windowOpened);

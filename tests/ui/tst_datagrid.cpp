@@ -34,6 +34,8 @@ private slots:
     void pageChangesKeepWhatTheUserOpened();
     void newRowsKeepOpenWhatComesAgain();
     void footerStripSitsUnderTheRows();
+    void wideSummaryBorrowsItsNeighboursRoom_data();
+    void wideSummaryBorrowsItsNeighboursRoom();
     void cellColoursOutlastTheSelection();
     void pictureRowsGrowToTheirPictures();
     void exportSheetUsesTheCurrentWidths();
@@ -530,6 +532,55 @@ void TestDataGrid::footerStripSitsUnderTheRows() {
     shown.grid.changeColumn("miktar", [](GridColumn &c) { c.visible = false; });
     QVERIFY(!footer->isVisible());
     QVERIFY(shown.viewport()->geometry().bottom() > rows.bottom());
+}
+
+void TestDataGrid::wideSummaryBorrowsItsNeighboursRoom_data() {
+    QTest::addColumn<QString>("column");      // made too narrow for its summary
+    QTest::addColumn<QStringList>("counted"); // neighbours given a summary of their own
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("whole");
+
+    // A number grows to the left over the stock balance; a text to the right over the name.
+    QTest::newRow("number spreads left") << "miktar" << QStringList() << QStringList() << true;
+    QTest::newRow("number stops at a summary")
+        << "miktar" << QStringList{"bakiye"} << QStringList() << false;
+    QTest::newRow("hidden column gives no room, next has a summary")
+        << "miktar" << QStringList() << QStringList{"bakiye"} << false;
+    QTest::newRow("text spreads right") << "kod" << QStringList() << QStringList() << true;
+    QTest::newRow("text stops at a summary")
+        << "kod" << QStringList{"ad"} << QStringList() << false;
+}
+
+void TestDataGrid::wideSummaryBorrowsItsNeighboursRoom() {
+    QFETCH(QString, column);
+    QFETCH(QStringList, counted);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, whole);
+
+    Shown shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.grid));
+    shown.grid.changeColumn("kod", [](GridColumn &c) {
+        c.summary = {GridColumn::Summary::Kind::Count, QString(), "Kalem : "};
+    });
+    for (const QString &name : counted)
+        shown.grid.changeColumn(name, [](GridColumn &c) {
+            c.summary = {GridColumn::Summary::Kind::Count, {}, {}};
+        });
+    for (const QString &name : hidden)
+        shown.grid.setColumnVisible(name, false);
+    shown.grid.changeColumn(column, [](GridColumn &c) { c.width = 24; });
+
+    const QString full = shown.grid.footerText(column);
+    QCOMPARE(full, column == "kod" ? QStringLiteral("Kalem : 4") : QStringLiteral("T.Miktar 15"));
+    if (whole) {
+        QTRY_COMPARE(shown.grid.footerShownText(column), full);
+    } else {
+        QTRY_VERIFY(shown.grid.footerShownText(column).endsWith(u'…'));
+        QVERIFY(shown.grid.footerShownText(column).size() < full.size());
+    }
+    // The neighbours' own summaries are never covered.
+    for (const QString &name : counted)
+        QCOMPARE(shown.grid.footerShownText(name), QStringLiteral("4"));
 }
 
 void TestDataGrid::cellColoursOutlastTheSelection() {

@@ -25,6 +25,10 @@ private slots:
     void layoutOfTheFieldPanel();
     void choosingWithoutRowsDoesNothing();
     void rowSetModel();
+    void moneyFieldsOfTheKinds_data();
+    void moneyFieldsOfTheKinds();
+    void formattedColumnShowsNumbersAsMoney_data();
+    void formattedColumnShowsNumbersAsMoney();
 };
 
 void TestLookup::kinds_data() {
@@ -210,6 +214,69 @@ void TestLookup::rowSetModel() {
     QVERIFY(!model.data(model.index(1, 1)).isValid()); // a field the result lacks
     QCOMPARE(model.text(0, "CARI_ISIM"), QStringLiteral("DEMİR"));
     QCOMPARE(model.text(5, "cari_isim"), QString());
+}
+
+void TestLookup::moneyFieldsOfTheKinds_data() {
+    QTest::addColumn<TRehberListType>("type");
+    QTest::addColumn<QStringList>("money");
+
+    QTest::newRow("rbCari") << TRehberListType::rbCari << QStringList{"BAKIYE_R"};
+    QTest::newRow("rbPlsAcikSepet") << TRehberListType::rbPlsAcikSepet << QStringList{"TUTAR"};
+    QTest::newRow("rbTumAcikSepet") << TRehberListType::rbTumAcikSepet << QStringList{"TUTAR"};
+    QTest::newRow("rbMusteriAcikSepet")
+        << TRehberListType::rbMusteriAcikSepet << QStringList{"TUTAR"};
+    for (TRehberListType type :
+         {TRehberListType::rbStok, TRehberListType::rbBekleyenSip,
+          TRehberListType::rbMusteriSiparis, TRehberListType::rbMuadil,
+          TRehberListType::rbTamamlayici, TRehberListType::rbMusteri, TRehberListType::rbMarka})
+        QTest::addRow("kind %d", int(type)) << type << QStringList();
+}
+
+void TestLookup::moneyFieldsOfTheKinds() {
+    QFETCH(TRehberListType, type);
+    QFETCH(QStringList, money);
+    QStringList formatted;
+    for (const TRehber::Field &field : TRehber::kind(type).fields) {
+        if (!field.displayFormat.isEmpty()) {
+            formatted.append(field.name);
+            QCOMPARE(field.displayFormat, QStringLiteral(",0.00;-,0.00"));
+        }
+    }
+    QCOMPARE(formatted, money);
+    // Counts stay whole numbers.
+    for (const TRehber::Field &field : TRehber::kind(type).fields) {
+        if (field.name == "KALEMADET")
+            QVERIFY(field.displayFormat.isEmpty());
+    }
+}
+
+void TestLookup::formattedColumnShowsNumbersAsMoney_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("shown");
+
+    QTest::newRow("balance") << QVariant(10180.9) << QVariant("10.180,90");
+    QTest::newRow("negative") << QVariant(-1234.5) << QVariant("-1.234,50");
+    QTest::newRow("zero") << QVariant(0.0) << QVariant("0,00");
+    QTest::newRow("whole number") << QVariant(qlonglong(2500000)) << QVariant("2.500.000,00");
+    QTest::newRow("number as text") << QVariant("75.5") << QVariant("75,50");
+    QTest::newRow("not a number stays") << QVariant("YOK") << QVariant("YOK");
+    QTest::newRow("null stays empty") << QVariant() << QVariant();
+}
+
+void TestLookup::formattedColumnShowsNumbersAsMoney() {
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, shown);
+    RowSetModel model;
+    QAbstractItemModelTester tester(&model);
+    model.setColumns({{"cari_kod", "Cari Kodu"}, {"BAKIYE_R", "Bakiye", ",0.00;-,0.00"}});
+    model.setRows(db::RowSet({"cari_kod", "BAKIYE_R"}, {{"120.01.001", value}}));
+    QCOMPARE(model.data(model.index(0, 1)), shown);
+    QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::AlignRight | Qt::AlignVCenter);
+    // The returned value and the unformatted columns stay as they are.
+    QCOMPARE(model.text(0, "BAKIYE_R"), value.toString());
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("120.01.001"));
+    QVERIFY(!model.data(model.index(0, 0), Qt::TextAlignmentRole).isValid());
 }
 
 QTEST_MAIN(TestLookup)

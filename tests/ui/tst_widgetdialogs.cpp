@@ -23,6 +23,8 @@ private slots:
     void saveFileNameAsksWithTheFileDialog();
     void saveFileNameCancelled();
     void windowsAreDimmedThroughTheApplicationsRunner();
+    void windowsCarryTheProgramTitle_data();
+    void windowsCarryTheProgramTitle();
 };
 
 void TestWidgetDialogs::uyariShowsTheWarningWindow_data() {
@@ -193,6 +195,52 @@ void TestWidgetDialogs::windowsAreDimmedThroughTheApplicationsRunner() {
     dialogs.saveFileName(QStringLiteral("Kaydet"), QString(), QString());
     QCOMPARE(dimmed, QList<bool>({true, true, true, true}));
     QVERIFY(!background.isVisible());
+}
+
+void TestWidgetDialogs::windowsCarryTheProgramTitle_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+
+    // The warning window has no caption of its own; the others keep theirs.
+    QTest::newRow("warning") << QStringLiteral("uyari") << QStringLiteral("Velmora B2B Sipariş");
+    QTest::newRow("confirmation") << QStringLiteral("sorgu") << QStringLiteral("Onay");
+    QTest::newRow("system box") << QStringLiteral("system") << QStringLiteral("Bağlantı");
+    QTest::newRow("save question") << QStringLiteral("save") << QStringLiteral("Excel'e Aktar");
+}
+
+void TestWidgetDialogs::windowsCarryTheProgramTitle() {
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+
+    ModalRunner runner;
+    WidgetDialogs dialogs(runner);
+    QStringList titles;
+    runner.setInterceptor([&](QDialog &dialog) {
+        titles << dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    const auto show = [&] {
+        if (window == "uyari")
+            dialogs.uyari(QStringLiteral("Kayıt tamam."), Dialogs::Olumlu);
+        else if (window == "sorgu")
+            dialogs.sorgu(QStringLiteral("Devam?"));
+        else if (window == "system")
+            dialogs.systemMessage(QStringLiteral("Bağlantı"), QStringLiteral("Yok"),
+                                  Dialogs::SystemIcon::Warning);
+        else
+            dialogs.saveFileName(QStringLiteral("Excel'e Aktar"), QString(), QString());
+    };
+    runner.setProgramTitle(QStringLiteral("Velmora"));
+    show();
+    runner.setProgramTitle(QStringLiteral("Velmora B2B Sipariş"));
+    show();
+    // The title of the moment: it changes when the settings after login bring the full one.
+    QCOMPARE(titles.size(), 2);
+    QCOMPARE(titles.at(1), title);
+    if (window == "uyari")
+        QCOMPARE(titles.at(0), QStringLiteral("Velmora"));
+    else
+        QCOMPARE(titles.at(0), title);
 }
 
 QTEST_MAIN(TestWidgetDialogs)
