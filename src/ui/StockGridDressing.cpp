@@ -195,11 +195,8 @@ void StockGridDressing::dressBasketGrid(DataGrid &grid, const StockHints::Contex
     hintColumn(grid, "stok_durum1", hints, fixedStatus);
     hintColumn(grid, "stok_durum2", hints, fixedStatus);
     factoryStockColumn(grid, hints);
-    equivalentsColumn(grid, context);
-    hintColumn(grid, "muadil", hints,
-               [](const StockHints &, const DataGridRow &, const QVariant &value) {
-                   return StockHints::basketEquivalents(value);
-               });
+    // The basket's "M" is the number of equivalent products, shown as a number: the stock
+    // pictures of the product lists' 1/2 codes would turn a count of 3 into an empty cell.
     iconColumn(grid, "IMG", StockStates::pictureCodes());
 
     const TProperties &properties = context.properties;

@@ -87,6 +87,7 @@ private slots:
     void representativeCustomerChangeClearsTheSearch();
     void paymentPageIgnoresMinimiseAndRestore();
     void copyInTheBasketCopiesTheBasketRow();
+    void basketShowsTheNumberOfEquivalents();
     void noDeadControls_data();
     void noDeadControls();
 
@@ -347,6 +348,21 @@ void TestWiring::copyInTheBasketCopiesTheBasketRow() {
     QGuiApplication::clipboard()->clear();
     window.actStokKoduKopyala->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), basket.grdSepet->displayText(0, "stok_kodu"));
+}
+
+void TestWiring::basketShowsTheNumberOfEquivalents() {
+    start({{"120.01.001", "1234", 1}, {}});
+    m_program->window().btnSepet->click();
+    DataGrid &grid = *m_program->program->basketPage()->grdSepet;
+    const int row = rowWhere(grid, "stok_kodu", "ZRL-01417");
+    QVERIFY(row >= 0);
+    const int count = grid.rows().rows().at(row).value(grid.rows().fieldIndex("muadil")).toInt();
+    QVERIFY(count > 0);
+    QCOMPARE(grid.displayText(row, "muadil"), QString::number(count));
+    QVERIFY(!grid.model()
+                 ->data(grid.model()->indexOfRow(row, grid.model()->modelColumnOf("muadil")),
+                        Qt::DecorationRole)
+                 .isValid());
 }
 
 void TestWiring::noDeadControls_data() {

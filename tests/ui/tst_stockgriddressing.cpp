@@ -196,10 +196,12 @@ void TestStockGridDressing::codeColumnsShowTheirIconCentred_data() {
         row(grid, "IMG", 1, int(Picture::Camera));
         row(grid, "IMG", "1", int(Picture::Camera));
         row(grid, "IMG", 0, -1);
-        row(grid, "muadil", 1, int(Picture::Equivalents));
-        row(grid, "muadil", 2.0, int(Picture::Equivalents));
-        row(grid, "muadil", 0, -1);
     }
+    row("search", "muadil", 1, int(Picture::Equivalents));
+    row("search", "muadil", 2.0, int(Picture::Equivalents));
+    row("search", "muadil", 0, -1);
+    // The basket's "M" counts the equivalents: a number, not a picture (checked on the
+    // assembled program).
     row("search", "stok_durum", "3YOL", int(Picture::OnTheWay));
     row("search", "stok_durum", "2KRT", int(Picture::Critical));
     row("search", "stok_durum", "4SU", int(Picture::OnOrder));
@@ -294,8 +296,6 @@ void TestStockGridDressing::hints_data() {
         "Stok Tedarik Sürecinde");
     row("basket: other depots", "basket", true, "stok_durum2", {{"stok_durum2", "4SU"}},
         "Sipariş Üzerine Getirtilir.");
-    row("basket: equivalents in stock", "basket", false, "muadil", {{"muadil", 1}},
-        "Muadili var, stokta mevcut");
     row("balance: representative", "balance", true, "STOK_DURUM", {{"stok_durum", "5YOK"}},
         withCustomers);
     row("balance: dealer", "balance", false, "STOK_DURUM", {{"stok_durum", "5YOK"}}, "Stok Yok");
