@@ -12,11 +12,11 @@
 #include "core/NumberFormat.h"
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
 #include "ordering/BasketPage.h"
 #include "ordering/BasketStore.h"
 #include "ordering/OrderSubmission.h"
 #include "ordering/TfrmSiparisEkle.h"
+#include "session/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
 #include "ui/ModalRunner.h"
@@ -301,22 +301,28 @@ void BM_SendOrder(benchmark::State &state) {
     application();
     OrderCustomer customer;
     Session &session = customer.terminal.session();
-    OrderSubmission::Hooks hooks;
-    hooks.basket = [] {
-        OrderSubmission::Basket basket;
-        basket.genelToplam = 1000; // ticked lines exist; the server computes the order
-        basket.sevkiyatYeri = {QStringLiteral("MERKEZ"), QStringLiteral("01"), 1};
-        basket.hasRows = true;
-        return basket;
-    };
-    hooks.askOrderInfo = [] {
-        return OrderSubmission::OrderInfo{QStringLiteral("KARGO"), {}};
-    };
+    // A basket page with ticked lines; the server computes the order.
+    struct Host : OrderSubmission::Host {
+        void reloadCustomer() override {}
+        OrderSubmission::Basket basket() override {
+            OrderSubmission::Basket basket;
+            basket.genelToplam = 1000;
+            basket.sevkiyatYeri = {QStringLiteral("MERKEZ"), QStringLiteral("01"), 1};
+            basket.hasRows = true;
+            return basket;
+        }
+        void postPendingEdit() override {}
+        std::optional<OrderSubmission::OrderInfo> askOrderInfo() override {
+            return OrderSubmission::OrderInfo{QStringLiteral("KARGO"), {}};
+        }
+        void showPaymentPage(const QString &) override {}
+        void afterOrder() override {}
+    } host;
     for (auto _ : state) {
         state.PauseTiming();
         fillOrderBasket(customer.terminal);
         state.ResumeTiming();
-        if (OrderSubmission(session, hooks).actHemenSiparis() != OrderSubmission::Outcome::Sent)
+        if (OrderSubmission(session, host).actHemenSiparis() != OrderSubmission::Outcome::Sent)
             state.SkipWithError("the order was not sent");
     }
 }

@@ -11,10 +11,10 @@
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/Query.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
+#include "stock/StockHints.h"
+#include "stock/StockLookups.h"
 #include "ui/PageSettings.h"
-#include "ui/StockHints.h"
-#include "ui/StockLookups.h"
 #include "ui/UnattendedDialogs.h"
 
 #include <QSqlDatabase>

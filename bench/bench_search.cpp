@@ -12,7 +12,7 @@
 #include "core/Clock.h"
 #include "core/Dialogs.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
 #include "ui/ModalRunner.h"

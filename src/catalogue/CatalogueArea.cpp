@@ -5,13 +5,13 @@
 #include "ProductInfoPanel.h"
 #include "SearchPage.h"
 #include "TfrmResim.h"
+#include "stock/LegendStrip.h"
+#include "stock/StockGridDressing.h"
+#include "stock/StockHints.h"
 #include "ui/DataGrid.h"
-#include "ui/LegendStrip.h"
 #include "ui/PageNames.h"
 #include "ui/Session.h"
 #include "ui/Shell.h"
-#include "ui/StockGridDressing.h"
-#include "ui/StockHints.h"
 #include "ui/Workbench.h"
 
 #include <QAction>

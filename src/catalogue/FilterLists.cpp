@@ -1,7 +1,7 @@
 #include "FilterLists.h"
 
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/Session.h"
 
 #include <QComboBox>

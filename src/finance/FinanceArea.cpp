@@ -8,7 +8,7 @@
 #include "PosSecondSystemPage.h"
 #include "TfrmMusteriBilgi.h"
 #include "core/TProperties.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/ModalRunner.h"
 #include "ui/PageNames.h"

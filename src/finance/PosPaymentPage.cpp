@@ -3,7 +3,7 @@
 #include "PosRequests.h"
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/PageNames.h"
 #include "ui/Session.h"
 #include "ui/WebView.h"

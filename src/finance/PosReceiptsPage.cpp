@@ -2,7 +2,7 @@
 
 #include "PosStore.h"
 #include "ReceiptReport.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/PageNames.h"

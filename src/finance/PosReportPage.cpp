@@ -2,7 +2,7 @@
 
 #include "PosStore.h"
 #include "core/Clock.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/GridExport.h"
 #include "ui/PageNames.h"

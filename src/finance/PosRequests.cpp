@@ -2,7 +2,7 @@
 
 #include "db/Query.h"
 #include "db/StoredProcedure.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 #include <QUrl>
 

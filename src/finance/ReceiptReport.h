@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ReportDocument.h"
+#include "print/ReportDocument.h"
 
 namespace db {
 class RowSet;

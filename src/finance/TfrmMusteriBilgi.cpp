@@ -1,6 +1,6 @@
 #include "TfrmMusteriBilgi.h"
 
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

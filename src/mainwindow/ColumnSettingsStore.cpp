@@ -2,7 +2,7 @@
 
 #include "ColumnSwitches.h"
 #include "db/Query.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "core/TProperties.h"
 #include "db/Query.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "ui/LayoutTargets.h"
 
 namespace {

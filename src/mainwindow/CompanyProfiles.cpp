@@ -1,7 +1,7 @@
 #include "CompanyProfiles.h"
 
 #include "ColumnSwitches.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "ui/DataGrid.h"
 #include "ui/LayoutTargets.h"
 

@@ -3,9 +3,9 @@
 #include "ShellAppearance.h"
 #include "core/NumberFormat.h"
 #include "core/TProperties.h"
-#include "db/CurrencyRates.h"
-#include "db/ShippingLocations.h"
-#include "db/TProgramUser.h"
+#include "session/CurrencyRates.h"
+#include "session/ShippingLocations.h"
+#include "session/TProgramUser.h"
 
 PageSettings::GridColours PageSettingsBuilder::gridColours(const TProperties &properties) {
     return {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ProgramSettings.h"
+#include "session/ProgramSettings.h"
 #include "ui/PageSettings.h"
 
 #include <QDate>

@@ -146,7 +146,5 @@ void TfrmKolonAyar::btnKaydetClick() {
         if (m_rows[index])
             values.switches.insert(switches[index].field, rowValue(index));
     m_store.save(values);
-    if (afterSave)
-        afterSave();
     accept();
 }

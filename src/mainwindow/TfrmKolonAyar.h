@@ -27,9 +27,6 @@ public:
     TfrmKolonAyar(db::Connection &connection, const TProgramUser &user,
                   const TProperties &properties, QWidget *parent = nullptr);
 
-    // Runs after a save, to lay the grids out again.
-    std::function<void()> afterSave;
-
     // The handlers, callable without showing the window.
     void FormShow();
     void btnKaydetClick();

@@ -19,10 +19,10 @@
 #include "core/IniAccess.h"
 #include "core/TProperties.h"
 #include "core/Utilities.h"
-#include "db/OverdueWarning.h"
-#include "db/RepresentativeContact.h"
-#include "db/RoleSwitches.h"
-#include "db/ServiceLink.h"
+#include "session/OverdueWarning.h"
+#include "session/RepresentativeContact.h"
+#include "session/RoleSwitches.h"
+#include "session/ServiceLink.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/ErrorReport.h"
 #include "ui/ErrorReportMail.h"
@@ -974,10 +974,9 @@ void TfrmListeMain::applyCompanyProfile() {
 void TfrmListeMain::showColumnSettings() {
     TfrmKolonAyar window(m_session.dataModule().dbSirket, m_session.user(), m_session.properties(),
                          this);
-    window.afterSave = [this] {
+    // A save lays the grids out again at once.
+    if (m_session.modalRunner().exec(window) == QDialog::Accepted)
         GetGridValues();
-    };
-    m_session.modalRunner().exec(window);
 }
 
 void TfrmListeMain::showAccountStateWarning() {

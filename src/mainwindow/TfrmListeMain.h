@@ -2,8 +2,8 @@
 
 #include "FirstShowSequence.h"
 #include "TfrmPopupAlert.h"
-#include "db/ProgramSettings.h"
-#include "db/TDataListeModul.h"
+#include "session/ProgramSettings.h"
+#include "session/TDataListeModul.h"
 #include "ui/AlertSound.h"
 #include "ui/ErrorHandler.h"
 #include "ui/LayoutTargets.h"

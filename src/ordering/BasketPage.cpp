@@ -2,13 +2,14 @@
 
 #include "BasketProductCursor.h"
 #include "BoundLookup.h"
-#include "StockStateCodes.h"
 #include "core/AppError.h"
 #include "core/Dialogs.h"
 #include "core/NumberFormat.h"
 #include "core/TProperties.h"
-#include "db/OverdueWarning.h"
-#include "db/TDataListeModul.h"
+#include "session/OverdueWarning.h"
+#include "session/TDataListeModul.h"
+#include "stock/StockGridDressing.h"
+#include "stock/StockStateCodes.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
 #include "ui/ErrorBoundary.h"
@@ -67,18 +68,6 @@ GridColumn hidden(GridColumn column) {
 }
 
 // A balance above 0 is green; anything else (none, negative, nothing) red.
-DataGridCellStyle balanceStyle(const DataGridRow &, const QVariant &value) {
-    DataGridCellStyle style;
-    if (value.toDouble() > 0) {
-        style.background = QColor(121, 255, 121);
-        style.foreground = Qt::black;
-    } else {
-        style.background = QColor(255, 91, 91);
-        style.foreground = Qt::white;
-    }
-    return style;
-}
-
 QLineEdit *totalField(QWidget *parent, const char *name) {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
@@ -175,7 +164,9 @@ void BasketPage::createGrid() {
     for (const char *name : kBalanceColumns) {
         GridColumn column = GridColumn::number(QLatin1String(name), QStringLiteral("Bakiye"),
                                                QLatin1String(name), kQuantity, 60);
-        column.cellStyle = balanceStyle;
+        column.cellStyle = [](const DataGridRow &, const QVariant &value) {
+            return StockGridDressing::balanceStyle(value);
+        };
         balances.append(column);
     }
     balances[1] = hidden(balances[1]);

@@ -4,7 +4,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/StoredProcedure.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "TfrmSiparisEkle.h"
 #include "core/Dialogs.h"
 #include "core/NumberFormat.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 

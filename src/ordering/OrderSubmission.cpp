@@ -3,17 +3,17 @@
 #include "TfrmSiparisBilgi.h"
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
-#include "db/OverdueWarning.h"
 #include "db/Query.h"
 #include "db/StoredProcedure.h"
-#include "db/TDataListeModul.h"
+#include "session/OverdueWarning.h"
+#include "session/TDataListeModul.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 
 #include <exception>
 
-OrderSubmission::OrderSubmission(Session &session, Hooks hooks)
-    : m_session(session), m_hooks(std::move(hooks)) {}
+OrderSubmission::OrderSubmission(Session &session, Host &host)
+    : m_session(session), m_host(host) {}
 
 QString OrderSubmission::branchCode(const PageSettings::ShippingLocation &location) {
     return location.value.left(1);
@@ -60,10 +60,9 @@ OrderSubmission::PaymentDecision OrderSubmission::OdemeyeYonlendirKontrol(const 
 OrderSubmission::Outcome OrderSubmission::actHemenSiparis() {
     Dialogs &dialogs = m_session.dialogs();
     const TProperties &settings = m_session.properties();
-    if (m_hooks.reloadCustomer)
-        m_hooks.reloadCustomer();
+    m_host.reloadCustomer();
     const TProgramUser &user = m_session.user();
-    const Basket basket = m_hooks.basket ? m_hooks.basket() : Basket();
+    const Basket basket = m_host.basket();
     bool nakliye = false;
 
     if (!user.SiparisGecebilme) {
@@ -86,8 +85,7 @@ OrderSubmission::Outcome OrderSubmission::actHemenSiparis() {
         !dialogs.sorgu(QStringLiteral("Sipariş ") + basket.sevkiyatYeri.caption +
                        QStringLiteral(" geçilecek eminmisiniz?")))
         return Outcome::Stopped;
-    if (m_hooks.postPendingEdit)
-        m_hooks.postPendingEdit();
+    m_host.postPendingEdit();
     db::OverdueWarning::check(m_session.dataModule().dbSirket, settings, user, dialogs);
     if (settings.FaturaKilit && user.Durumu == QStringLiteral("B")) {
         dialogs.uyari(settings.FaturaMesaj, Dialogs::Dikkat);
@@ -111,8 +109,7 @@ OrderSubmission::Outcome OrderSubmission::actHemenSiparis() {
     }
     if (!basket.hasRows)
         return Outcome::Stopped;
-    const std::optional<OrderInfo> info =
-        m_hooks.askOrderInfo ? m_hooks.askOrderInfo() : std::optional<OrderInfo>();
+    const std::optional<OrderInfo> info = m_host.askOrderInfo();
     if (!info)
         return Outcome::Stopped;
     return sendOrder(basket, *info, nakliye) ? Outcome::Sent : Outcome::Failed;
@@ -145,8 +142,7 @@ void OrderSubmission::requestPayment(const Basket &basket, bool nakliye, double 
     const int odemeNo = procedure.output(QStringLiteral("@ODEMENO")).toInt();
     m_session.dialogs().uyari(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."),
                               Dialogs::Olumlu);
-    if (m_hooks.showPaymentPage)
-        m_hooks.showPaymentPage(paymentAddress(m_session.properties().SanalPosUrl, odemeNo));
+    m_host.showPaymentPage(paymentAddress(m_session.properties().SanalPosUrl, odemeNo));
 }
 
 bool OrderSubmission::sendOrder(const Basket &basket, const OrderInfo &info, bool nakliye) {
@@ -179,7 +175,6 @@ bool OrderSubmission::sendOrder(const Basket &basket, const OrderInfo &info, boo
         return false;
     }
     dialogs.uyari(QStringLiteral("Sipariş Başarıyla Kaydedildi"), Dialogs::Olumlu);
-    if (m_hooks.afterOrder)
-        m_hooks.afterOrder();
+    m_host.afterOrder();
     return true;
 }

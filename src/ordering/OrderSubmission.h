@@ -27,23 +27,26 @@ public:
         QString sevkFirma;    // the shipping type chosen or typed
         QString bakiyeTakibi; // "BVAR", "BYOK" or empty
     };
-    struct Hooks {
+    // What the submission needs from the basket page and the program around it.
+    class Host {
+    public:
+        virtual ~Host() = default;
         // Loads the current customer again, which also reads the basket again.
-        std::function<void()> reloadCustomer;
-        std::function<Basket()> basket;
+        virtual void reloadCustomer() = 0;
+        virtual Basket basket() = 0;
         // Posts an edit of the tick column that is still pending.
-        std::function<void()> postPendingEdit;
+        virtual void postPendingEdit() = 0;
         // Shows the order-information window; nothing when it was not closed with "Tamam".
-        std::function<std::optional<OrderInfo>()> askOrderInfo;
+        virtual std::optional<OrderInfo> askOrderInfo() = 0;
         // Brings the payment page forward, marked as opened by an order, and loads `address`
         // there (the system browser is used when the settings say so).
-        std::function<void(const QString &address)> showPaymentPage;
+        virtual void showPaymentPage(const QString &address) = 0;
         // After an order was created: the note is emptied and the basket read again.
-        std::function<void()> afterOrder;
+        virtual void afterOrder() = 0;
     };
     enum class Outcome { Stopped, PaymentRequested, Sent, Failed };
 
-    OrderSubmission(Session &session, Hooks hooks);
+    OrderSubmission(Session &session, Host &host);
 
     Outcome actHemenSiparis();
 
@@ -66,5 +69,5 @@ private:
     bool sendOrder(const Basket &basket, const OrderInfo &info, bool nakliye);
 
     Session &m_session;
-    Hooks m_hooks;
+    Host &m_host;
 };

@@ -2,13 +2,13 @@
 
 #include "BasketPage.h"
 #include "OrderLineEntry.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
+#include "stock/StockGridDressing.h"
+#include "stock/StockHints.h"
 #include "ui/DataGrid.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Session.h"
 #include "ui/Shell.h"
-#include "ui/StockGridDressing.h"
-#include "ui/StockHints.h"
 #include "ui/Workbench.h"
 
 OrderingArea::OrderingArea(Session &session, Shell &shell, Workbench &workbench)
@@ -41,29 +41,37 @@ OrderingArea::OrderingArea(Session &session, Shell &shell, Workbench &workbench)
 }
 
 OrderSubmission::Outcome OrderingArea::sendOrder() {
-    OrderSubmission::Hooks hooks;
-    hooks.reloadCustomer = [this] {
-        m_shell.loadCustomer(m_session.user().CariKodu);
-    };
-    hooks.basket = [this] {
-        OrderSubmission::Basket basket;
-        basket.genelToplam = m_basketPage->genelToplam();
-        basket.tumu = m_basketPage->tumSepet();
-        basket.siparisNot = m_basketPage->siparisNotu();
-        if (const PageSettings::ShippingLocation *location = m_basketPage->sevkiyatYeri())
-            basket.sevkiyatYeri = *location;
-        basket.hasRows = m_basketPage->isOpen() && m_basketPage->hasRows();
-        return basket;
-    };
-    hooks.askOrderInfo = [this] {
-        return OrderSubmission::SiparisBilgiAl(m_session, m_shell.dialogParent());
-    };
-    hooks.showPaymentPage = [this](const QString &address) {
-        m_workbench.openPaymentPage(address);
-    };
-    hooks.afterOrder = [this] {
-        m_basketPage->clearSiparisNotu();
-        m_basketPage->actSepetOpen();
-    };
-    return OrderSubmission(m_session, hooks).actHemenSiparis();
+    return OrderSubmission(m_session, *this).actHemenSiparis();
+}
+
+void OrderingArea::reloadCustomer() {
+    m_shell.loadCustomer(m_session.user().CariKodu);
+}
+
+OrderSubmission::Basket OrderingArea::basket() {
+    OrderSubmission::Basket basket;
+    basket.genelToplam = m_basketPage->genelToplam();
+    basket.tumu = m_basketPage->tumSepet();
+    basket.siparisNot = m_basketPage->siparisNotu();
+    if (const PageSettings::ShippingLocation *location = m_basketPage->sevkiyatYeri())
+        basket.sevkiyatYeri = *location;
+    basket.hasRows = m_basketPage->isOpen() && m_basketPage->hasRows();
+    return basket;
+}
+
+void OrderingArea::postPendingEdit() {
+    // The basket posts a tick the moment it is clicked: nothing is ever left pending.
+}
+
+std::optional<OrderSubmission::OrderInfo> OrderingArea::askOrderInfo() {
+    return OrderSubmission::SiparisBilgiAl(m_session, m_shell.dialogParent());
+}
+
+void OrderingArea::showPaymentPage(const QString &address) {
+    m_workbench.openPaymentPage(address);
+}
+
+void OrderingArea::afterOrder() {
+    m_basketPage->clearSiparisNotu();
+    m_basketPage->actSepetOpen();
 }

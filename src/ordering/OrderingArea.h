@@ -9,7 +9,7 @@ class Workbench;
 
 // Installs the basket page with its order-line entry and the order submission; serves the
 // order-line entry and the basket's questions to the other areas.
-class OrderingArea {
+class OrderingArea : private OrderSubmission::Host {
 public:
     OrderingArea(Session &session, Shell &shell, Workbench &workbench);
     OrderingArea(const OrderingArea &) = delete;
@@ -22,6 +22,14 @@ public:
     BasketPage &basketPage() const { return *m_basketPage; }
 
 private:
+    // What the order submission asks of the basket page and the program.
+    void reloadCustomer() override;
+    OrderSubmission::Basket basket() override;
+    void postPendingEdit() override;
+    std::optional<OrderSubmission::OrderInfo> askOrderInfo() override;
+    void showPaymentPage(const QString &address) override;
+    void afterOrder() override;
+
     Session &m_session;
     Shell &m_shell;
     Workbench &m_workbench;

@@ -2,11 +2,11 @@
 
 #include "BasketStore.h"
 #include "OrderLineRules.h"
-#include "StockStateCodes.h"
 #include "core/Dialogs.h"
 #include "core/NumberFormat.h"
 #include "core/TProperties.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
+#include "stock/StockStateCodes.h"
 #include "ui/DataGrid.h"
 #include "ui/LayoutTargets.h"
 #include "ui/Session.h"

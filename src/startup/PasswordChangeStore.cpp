@@ -3,7 +3,7 @@
 #include "core/AppError.h"
 #include "core/Utilities.h"
 #include "db/Query.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 bool PasswordChangeStore::isDealer(int kullaniciTipi) {
     return kullaniciTipi == 0 || kullaniciTipi == 3 || kullaniciTipi == 4;

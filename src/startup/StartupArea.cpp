@@ -1,7 +1,7 @@
 #include "StartupArea.h"
 
 #include "LoginSteps.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "ui/ErrorBoundary.h"
 #include "ui/Session.h"
 #include "ui/Shell.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "DataGridStyle.h"
+#include "GridColumn.h"
+#include "GridModel.h"
+#include "GridModelDetail.h"
 #include "db/RowSet.h"
-#include "ui/DataGridStyle.h"
-#include "ui/ExportSheet.h"
-#include "ui/GridColumn.h"
-#include "ui/GridModel.h"
-#include "ui/GridModelDetail.h"
+#include "export/ExportSheet.h"
 
 #include <QSet>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DataGridStyle.h"
+#include "DataGridStyle.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/DataGridCellStyle.h"
-#include "ui/DataGridRow.h"
-#include "ui/ExportSheet.h"
+#include "DataGridCellStyle.h"
+#include "DataGridRow.h"
+#include "export/ExportSheet.h"
 
 #include <QHash>
 #include <QIcon>

@@ -2,9 +2,9 @@
 
 #include "DataGrid.h"
 #include "RowSetExportSheet.h"
-#include "XlsWorkbookWriter.h"
-#include "XlsxWorkbookWriter.h"
 #include "core/Dialogs.h"
+#include "export/XlsWorkbookWriter.h"
+#include "export/XlsxWorkbookWriter.h"
 
 QString GridExport::fileFilter() {
     return QStringLiteral("Excel  (*.xls)");

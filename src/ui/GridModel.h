@@ -1,9 +1,9 @@
 #pragma once
 
+#include "GridColumn.h"
+#include "GridModelDetail.h"
 #include "db/RowSet.h"
-#include "ui/ExportSheet.h"
-#include "ui/GridColumn.h"
-#include "ui/GridModelDetail.h"
+#include "export/ExportSheet.h"
 
 #include <QAbstractItemModel>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/RoleSwitches.h"
+#include "session/RoleSwitches.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "ReportPreview.h"
 
-#include "ReportRenderer.h"
 #include "core/Dialogs.h"
+#include "print/ReportRenderer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportDocument.h"
+#include "print/ReportDocument.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "RowSetExportSheet.h"
 
-#include "ExcelSheetContent.h"
 #include "db/DateText.h"
+#include "export/ExcelSheetContent.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExportSheet.h"
 #include "db/RowSet.h"
+#include "export/ExportSheet.h"
 
 // The sheet of a plain table over a result: one column for every field, in field order, the
 // caption the field's name, the kind read from the values.

@@ -2,9 +2,9 @@
 
 #include "ActivityClock.h"
 #include "core/TAyar.h"
-#include "db/TDataListeModul.h"
-#include "db/TProgramUser.h"
-#include "db/TStokBilgi.h"
+#include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
+#include "session/TStokBilgi.h"
 
 #include <QString>
 #include <exception>

@@ -6,7 +6,7 @@
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 #include "ui/Workbench.h"

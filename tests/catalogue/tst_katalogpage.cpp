@@ -3,7 +3,7 @@
 #include "catalogue/KatalogPage.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
 #include "ui/GridModel.h"

@@ -6,7 +6,7 @@
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/AppError.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/GridProductCursor.h"
 #include "ui/ModalRunner.h"

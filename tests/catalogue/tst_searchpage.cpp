@@ -9,7 +9,7 @@
 #include "core/TProperties.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
 #include "ui/LayoutTargets.h"

@@ -4,9 +4,9 @@
 #include "core/IniAccess.h"
 #include "core/TProperties.h"
 #include "db/Connection.h"
-#include "db/OverdueWarning.h"
 #include "db/Query.h"
-#include "db/TProgramUser.h"
+#include "session/OverdueWarning.h"
+#include "session/TProgramUser.h"
 
 #include <QtTest>
 

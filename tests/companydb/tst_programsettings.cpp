@@ -6,8 +6,8 @@
 #include "core/TAyar.h"
 #include "core/TProperties.h"
 #include "db/Connection.h"
-#include "db/ProgramSettings.h"
 #include "db/Query.h"
+#include "session/ProgramSettings.h"
 
 #include <QtTest>
 

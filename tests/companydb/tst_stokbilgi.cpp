@@ -3,7 +3,7 @@
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "db/TStokBilgi.h"
+#include "session/TStokBilgi.h"
 
 #include <QtTest>
 #include <cmath>

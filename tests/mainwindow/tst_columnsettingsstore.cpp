@@ -1,9 +1,9 @@
 #include "DemoSession.h"
 #include "ScriptedDialogs.h"
 #include "db/Query.h"
-#include "db/TProgramUser.h"
 #include "mainwindow/ColumnSettingsStore.h"
 #include "mainwindow/ColumnSwitches.h"
+#include "session/TProgramUser.h"
 #include "ui/ModalRunner.h"
 
 #include <QtTest>

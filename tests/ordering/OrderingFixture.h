@@ -6,7 +6,7 @@
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/DataGrid.h"
 #include "ui/LayoutTargets.h"
 #include "ui/ModalRunner.h"

@@ -2,11 +2,11 @@
 #include "ScriptedDialogs.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "core/TProperties.h"
-#include "db/ProgramSettings.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
 #include "ordering/OrderSubmission.h"
 #include "ordering/TfrmSiparisBilgi.h"
+#include "session/ProgramSettings.h"
+#include "session/TDataListeModul.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"
 
@@ -101,26 +101,20 @@ void TestOrderSubmission::loginAsDealer(const QString &code) {
 OrderSubmission::Outcome TestOrderSubmission::send(double total, const QString &note) {
     m_basket.genelToplam = total;
     m_basket.siparisNot = note;
-    OrderSubmission::Hooks hooks;
-    hooks.reloadCustomer = [this] {
-        m_events << "yenile";
-    };
-    hooks.basket = [this] {
-        return m_basket;
-    };
-    hooks.postPendingEdit = [this] {
-        m_events << "onay";
-    };
-    hooks.askOrderInfo = [this] {
-        return OrderSubmission::SiparisBilgiAl(*m_session);
-    };
-    hooks.showPaymentPage = [this](const QString &address) {
-        m_paymentAddress = address;
-    };
-    hooks.afterOrder = [this] {
-        m_events << "sonra";
-    };
-    return OrderSubmission(*m_session, hooks).actHemenSiparis();
+    // The basket page and the program as the submission sees them, recorded.
+    struct Host : OrderSubmission::Host {
+        TestOrderSubmission &test;
+        explicit Host(TestOrderSubmission &owner) : test(owner) {}
+        void reloadCustomer() override { test.m_events << "yenile"; }
+        OrderSubmission::Basket basket() override { return test.m_basket; }
+        void postPendingEdit() override { test.m_events << "onay"; }
+        std::optional<OrderSubmission::OrderInfo> askOrderInfo() override {
+            return OrderSubmission::SiparisBilgiAl(*test.m_session);
+        }
+        void showPaymentPage(const QString &address) override { test.m_paymentAddress = address; }
+        void afterOrder() override { test.m_events << "sonra"; }
+    } host(*this);
+    return OrderSubmission(*m_session, host).actHemenSiparis();
 }
 
 void TestOrderSubmission::refusals_data() {

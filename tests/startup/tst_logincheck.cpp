@@ -7,7 +7,7 @@
 #include "core/TerminalIdentity.h"
 #include "core/Utilities.h"
 #include "db/Query.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "startup/LoginDecision.h"
 #include "ui/ModalRunner.h"
 #include "ui/Session.h"

@@ -2,7 +2,7 @@
 
 #include "DemoDatabaseCopy.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
-#include "db/TDataListeModul.h"
+#include "session/TDataListeModul.h"
 #include "ui/Session.h"
 
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 #include "ExcelReadBack.h"
 #include "core/AppError.h"
 #include "db/RowSet.h"
-#include "ui/Biff8CompoundFile.h"
+#include "export/Biff8CompoundFile.h"
+#include "export/XlsWorkbookWriter.h"
+#include "export/XlsxWorkbookWriter.h"
 #include "ui/RowSetExportSheet.h"
-#include "ui/XlsWorkbookWriter.h"
-#include "ui/XlsxWorkbookWriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>

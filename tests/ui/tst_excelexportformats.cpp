@@ -1,8 +1,8 @@
 // Tests of what both workbook writers share: display formats as Excel codes, file names, the
 // cells a sheet becomes, and the sheet of a plain result.
-#include "ui/ExcelFileName.h"
-#include "ui/ExcelNumberFormat.h"
-#include "ui/ExcelSheetContent.h"
+#include "export/ExcelFileName.h"
+#include "export/ExcelNumberFormat.h"
+#include "export/ExcelSheetContent.h"
 #include "ui/RowSetExportSheet.h"
 
 #include <QTemporaryDir>

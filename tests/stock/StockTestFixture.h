@@ -7,10 +7,10 @@
 #include "core/TProperties.h"
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
+#include "stock/StockHints.h"
 #include "ui/ErrorInfo.h"
 #include "ui/PageSettings.h"
-#include "ui/StockHints.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 #include "core/TerminalIdentity.h"
 #include "core/Utilities.h"
 #include "db/Connection.h"
-#include "db/ServiceLink.h"
-#include "db/TDataListeModul.h"
-#include "db/TProgramUser.h"
+#include "session/ServiceLink.h"
+#include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,4 +1,4 @@
-#include "ui/StockStates.h"
+#include "stock/StockStates.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

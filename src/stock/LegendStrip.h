@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/StockStates.h"
+#include "StockStates.h"
 
 #include <QFrame>
 

@@ -1,10 +1,10 @@
 #include "OverdueWarning.h"
 
-#include "Query.h"
 #include "TProgramUser.h"
 #include "core/Dialogs.h"
 #include "core/NumberFormat.h"
 #include "core/TProperties.h"
+#include "db/Query.h"
 
 namespace db {
 

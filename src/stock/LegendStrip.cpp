@@ -1,8 +1,8 @@
 #include "LegendStrip.h"
 
-#include "CurrencyPanel.h"
-#include "HintBalloon.h"
-#include "PageSettings.h"
+#include "ui/CurrencyPanel.h"
+#include "ui/HintBalloon.h"
+#include "ui/PageSettings.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>

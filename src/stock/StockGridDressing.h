@@ -1,7 +1,7 @@
 #pragma once
 
+#include "StockHints.h"
 #include "ui/DataGridCellStyle.h"
-#include "ui/StockHints.h"
 
 #include <QVariant>
 

@@ -1,11 +1,11 @@
 #include "StockHints.h"
 
-#include "PageSettings.h"
 #include "StockLookups.h"
 #include "StockStates.h"
 #include "core/NumberFormat.h"
 #include "core/TProperties.h"
-#include "db/TProgramUser.h"
+#include "session/TProgramUser.h"
+#include "ui/PageSettings.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "StockTestFixture.h"
+#include "stock/LegendStrip.h"
+#include "stock/StockGridDressing.h"
 #include "ui/CurrencyPanel.h"
 #include "ui/DataGrid.h"
 #include "ui/HintBalloon.h"
-#include "ui/LegendStrip.h"
-#include "ui/StockGridDressing.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,9 +1,9 @@
 #include "ProgramSettings.h"
 
-#include "Query.h"
 #include "core/OwnBase64.h"
 #include "core/TAyar.h"
 #include "core/TProperties.h"
+#include "db/Query.h"
 
 ProgramSettings::WindowEffects ProgramSettings::load(db::Connection &connection, TProperties &p,
                                                      TAyar &ayar) {

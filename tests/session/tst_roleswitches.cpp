@@ -1,5 +1,5 @@
-#include "db/RoleSwitches.h"
-#include "db/TProgramUser.h"
+#include "session/RoleSwitches.h"
+#include "session/TProgramUser.h"
 
 #include <QtTest>
 

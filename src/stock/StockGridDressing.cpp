@@ -1,11 +1,11 @@
 #include "StockGridDressing.h"
 
-#include "DataGrid.h"
-#include "ErrorInfo.h"
-#include "PageSettings.h"
 #include "StockStates.h"
 #include "core/Dialogs.h"
 #include "core/TProperties.h"
+#include "ui/DataGrid.h"
+#include "ui/ErrorInfo.h"
+#include "ui/PageSettings.h"
 
 #include <memory>
 

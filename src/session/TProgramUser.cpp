@@ -1,7 +1,7 @@
 #include "TProgramUser.h"
 
-#include "Connection.h"
-#include "Query.h"
+#include "db/Connection.h"
+#include "db/Query.h"
 
 void TProgramUser::MusteriYukle(db::Connection &connection, const QString &cariKod,
                                 int terminalNo) {

@@ -1,10 +1,10 @@
 #include "StockTestFixture.h"
 #include "db/Query.h"
+#include "stock/StockGridDressing.h"
+#include "stock/StockStates.h"
 #include "ui/DataGrid.h"
 #include "ui/DataGridView.h"
 #include "ui/HintBalloon.h"
-#include "ui/StockGridDressing.h"
-#include "ui/StockStates.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>

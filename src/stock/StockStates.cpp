@@ -1,7 +1,7 @@
 #include "StockStates.h"
 
-#include "UiResources.h"
 #include "core/NumberFormat.h"
+#include "ui/UiResources.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ShippingLocations.h"
 
-#include "Query.h"
+#include "db/Query.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
 #include "StockStateCodes.h"
 
-#include "ui/StockStates.h"
+#include "StockStates.h"
 
 // The pictures, captions and hints are the shared ones of every product grid; this class only
 // lists them in the order the basket and the order-line window offer them.

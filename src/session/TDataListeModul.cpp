@@ -1,7 +1,5 @@
 #include "TDataListeModul.h"
 
-#include "DbError.h"
-#include "Query.h"
 #include "ServiceLink.h"
 #include "TProgramUser.h"
 #include "core/AppError.h"
@@ -11,6 +9,8 @@
 #include "core/TProperties.h"
 #include "core/TerminalIdentity.h"
 #include "core/Utilities.h"
+#include "db/DbError.h"
+#include "db/Query.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

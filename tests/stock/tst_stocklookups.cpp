@@ -1,6 +1,6 @@
 #include "StockTestFixture.h"
 #include "db/DbError.h"
-#include "ui/StockLookups.h"
+#include "stock/StockLookups.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "StockTestFixture.h"
-#include "ui/StockHints.h"
+#include "stock/StockHints.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "TStokBilgi.h"
 
-#include "Query.h"
 #include "core/Dialogs.h"
 #include "core/NumberFormat.h"
+#include "db/Query.h"
 
 void TStokBilgi::BilgiGetir(db::Connection &connection, const QString &cariKodu) {
     db::Query query(connection);
