@@ -1,4 +1,5 @@
 #include "ProgramUnderTest.h"
+#include "StatementCounter.h"
 #include "catalogue/SearchPage.h"
 #include "core/AppError.h"
 #include "db/Connection.h"
@@ -25,38 +26,6 @@
 namespace {
 
 const QString kLost = QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz");
-
-// Counts the statements the program sends, through the statement log's debug lines.
-class StatementCounter {
-public:
-    StatementCounter() {
-        s_count = 0;
-        QLoggingCategory::setFilterRules(QStringLiteral("velmora.db.debug=true"));
-        m_previous = qInstallMessageHandler(&StatementCounter::handle);
-    }
-    ~StatementCounter() {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QStringLiteral("velmora.db.debug=false"));
-    }
-    StatementCounter(const StatementCounter &) = delete;
-    StatementCounter &operator=(const StatementCounter &) = delete;
-
-    static int count() { return s_count; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (context.category && QByteArray(context.category) == "velmora.db") {
-            ++s_count;
-            return;
-        }
-        if (s_previous)
-            s_previous(type, context, text);
-    }
-
-    static inline int s_count = 0;
-    static inline QtMessageHandler s_previous = nullptr;
-    QtMessageHandler m_previous = nullptr;
-};
 
 int countRows(const QString &database, const QString &statement) {
     db::Connection connection(QStringLiteral("okuma"));
@@ -403,7 +372,7 @@ void TestWiring::noDeadControls() {
         return State{window.currentPageName(),
                      windows,
                      int(m_program->dialogs.messages().size()),
-                     StatementCounter::count(),
+                     statements.count(),
                      QGuiApplication::clipboard()->text(),
                      panel && panel->isVisibleTo(&window)};
     };

@@ -1,5 +1,6 @@
 #include "DemoSession.h"
 #include "ScriptedDialogs.h"
+#include "StatementCounter.h"
 #include "catalogue/ProductInfoPanel.h"
 #include "companydb/EmbeddedCompanyDatabase.h"
 #include "db/Query.h"
@@ -22,38 +23,6 @@
 #include <memory>
 
 namespace {
-
-// Counts the stock-note statements that reach the database, from the statement log.
-class NoteStatements {
-public:
-    NoteStatements() {
-        s_count = 0;
-        QLoggingCategory::setFilterRules(QStringLiteral("velmora.db.debug=true"));
-        s_previous = qInstallMessageHandler(&NoteStatements::handle);
-    }
-    ~NoteStatements() {
-        qInstallMessageHandler(s_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    NoteStatements(const NoteStatements &) = delete;
-    NoteStatements &operator=(const NoteStatements &) = delete;
-
-    int count() const { return s_count; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (qstrcmp(context.category, "velmora.db") == 0) {
-            if (text.contains(QLatin1String("TBLSTOKBIL")))
-                ++s_count;
-            return;
-        }
-        if (s_previous)
-            s_previous(type, context, text);
-    }
-
-    static inline int s_count = 0;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 const QStringList kValueFields = {"liste_fiat", "ORAN1", "ORAN2", "ORAN3",      "ORAN4",
                                   "ORAN5",      "ORAN6", "ORAN7", "netmaliyet", "KDVNETMALIYET"};
@@ -249,7 +218,7 @@ void TestProductPanel::noteIsReadOnlyWhileThePanelIsShown() {
     walk.seek(noted);
     const QString note = noteOf(walk.text(QStringLiteral("stok_kodu")));
 
-    NoteStatements statements;
+    StatementCounter statements(QStringLiteral("TBLSTOKBIL"));
     m_panel->setVisible(true);
     m_grid->setRows(result); // the result opens on its first row
     const int opened = statements.count();
@@ -284,7 +253,7 @@ void TestProductPanel::emptyResultReadsNoNote() {
     m_panel->setVisible(true);
     m_grid->setRows(searchResult());
     m_panel->mmBilgi->setPlainText(QStringLiteral("son not"));
-    NoteStatements statements;
+    StatementCounter statements(QStringLiteral("TBLSTOKBIL"));
     m_grid->clear();
     m_panel->qryListeAfterOpen();
     QCOMPARE(statements.count(), 0);
@@ -297,7 +266,7 @@ void TestProductPanel::closedResultEmptiesEverything() {
     m_grid->setRows(searchResult());
     QVERIFY(!m_panel->edtListeFiyati->text().isEmpty());
     m_panel->mmBilgi->setPlainText(QStringLiteral("son not"));
-    NoteStatements statements;
+    StatementCounter statements(QStringLiteral("TBLSTOKBIL"));
     m_grid->clear();
     m_panel->qryListeAfterClose();
     QCOMPARE(statements.count(), 0);
