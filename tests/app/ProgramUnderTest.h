@@ -61,6 +61,7 @@ public:
 
         modalRunner.setInterceptor([this, login](QDialog &dialog) {
             windowsShown.append(QString::fromLatin1(dialog.metaObject()->className()));
+            windowTitles.append(dialog.windowTitle());
             if (auto *window = qobject_cast<TfrmGirisEkrani *>(&dialog)) {
                 if (onLogin)
                     return onLogin(*window);
@@ -95,7 +96,10 @@ public:
     MemoryCredentialStore credentials;
     std::function<int(TfrmGirisEkrani &)> onLogin;
     std::function<int(QDialog &)> onWindow;
+    // Looks at the customer lookup, its rows found, before the choice.
+    std::function<void(TBaseRehberForm &)> checkLookup;
     QStringList windowsShown;
+    QStringList windowTitles; // of every window shown, in turn
     std::unique_ptr<Session> session;
     std::unique_ptr<ProgramAssembly> program;
 
@@ -104,6 +108,8 @@ private:
         if (customer.isEmpty())
             return int(QDialog::Rejected);
         lookup.btnBulClick();
+        if (checkLookup)
+            checkLookup(lookup);
         for (int row = 0; row < lookup.model()->rowCount(); ++row) {
             if (lookup.model()->text(row, "CARI_KOD") == customer) {
                 lookup.grid()->selectRow(row);

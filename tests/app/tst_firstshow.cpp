@@ -1,6 +1,4 @@
-#include "DemoDatabaseCopy.h"
-#include "MemoryCredentialStore.h"
-#include "ScriptedDialogs.h"
+#include "ProgramUnderTest.h"
 #include "app/ProgramAssembly.h"
 #include "catalogue/KatalogPage.h"
 #include "catalogue/ProductInfoPanel.h"
@@ -79,73 +77,32 @@ private slots:
     void representativeLookupAndOrderLineStayReadable();
 
 private:
-    struct Login {
-        QString account; // the terminal's account; a representative's own code
-        QString password;
-        int mode = 1; // 1 dealer, 0 representative
-    };
-    void setUpHome(const Login &login);
+    using Login = ProgramUnderTest::Login;
     int count(const QString &statement);
     // Starts the program and shows its main window; the login window is answered with the
     // login, the customer lookup picks `customer` (none cancels it).
     void start(const Login &login, const QString &customer = {});
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    ModalRunner m_modalRunner;
-    MemoryCredentialStore m_credentials;
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<ProgramAssembly> m_program;
-    QString m_database;
-    QStringList m_windowsShown;
-    QList<int> m_quantities;    // typed into the order-line windows, in turn
-    QStringList m_windowTitles; // of every window shown, in turn
-    // Looks at each order-line window and each customer lookup before it is answered.
+    std::unique_ptr<ProgramUnderTest> m_run;
+    QList<int> m_quantities; // typed into the order-line windows, in turn
+    // Looks at each order-line window before it is answered.
     std::function<void(TfrmSiparisEkle &)> m_checkEntry;
-    std::function<void(TBaseRehberForm &)> m_checkLookup;
 };
 
 void TestFirstShow::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_database = DemoDatabaseCopy::into(m_dir->path());
-    m_dialogs.clear();
-    m_windowsShown.clear();
+    m_run = std::make_unique<ProgramUnderTest>();
     m_quantities.clear();
-    m_windowTitles.clear();
     m_checkEntry = {};
-    m_checkLookup = {};
 }
 
 void TestFirstShow::cleanup() {
-    QVERIFY(!m_dialogs.hadUnexpectedQuestion());
-    m_modalRunner.setInterceptor({});
-    m_program.reset();
-    m_session.reset();
-}
-
-void TestFirstShow::setUpHome(const Login &login) {
-    IniAccess ini(m_dir->path(), m_dialogs);
-    TProperties properties(ini);
-    QVERIFY(ini.write("Ayarlar.ini", "Connect", "Host",
-                      properties.cipher().encryptAes("sqlite:" + m_database)));
-    TerminalIdentity terminal(ini);
-    QVERIFY(terminal.write("Musteri", login.account));
-    QVERIFY(terminal.write("TerminalNo", "1"));
-    QVERIFY(terminal.write("MP", QString::number(login.mode)));
+    QVERIFY(!m_run->dialogs.hadUnexpectedQuestion());
+    m_run.reset();
 }
 
 void TestFirstShow::start(const Login &login, const QString &customer) {
-    setUpHome(login);
-    m_modalRunner.setInterceptor([this, login, customer](QDialog &dialog) {
-        m_windowsShown.append(dialog.metaObject()->className());
-        m_windowTitles.append(dialog.windowTitle());
-        if (auto *window = qobject_cast<TfrmGirisEkrani *>(&dialog)) {
-            window->show();
-            window->edtKullaniciKodu->setText(login.account);
-            window->edtKullaniciSifre->setText(login.password);
-            window->btnEvet->click();
-            return window->result();
-        }
+    m_run->customer = customer;
+    m_run->onWindow = [this](QDialog &dialog) {
         if (auto *entry = qobject_cast<TfrmSiparisEkle *>(&dialog)) {
             entry->show();
             if (m_checkEntry)
@@ -159,45 +116,24 @@ void TestFirstShow::start(const Login &login, const QString &customer) {
             info->btnTamam->click();
             return info->result();
         }
-        if (auto *lookup = qobject_cast<TBaseRehberForm *>(&dialog)) {
-            if (customer.isEmpty())
-                return int(QDialog::Rejected);
-            lookup->btnBulClick();
-            if (m_checkLookup)
-                m_checkLookup(*lookup);
-            for (int row = 0; row < lookup->model()->rowCount(); ++row) {
-                if (lookup->model()->text(row, "CARI_KOD") == customer) {
-                    lookup->grid()->selectRow(row);
-                    lookup->choose();
-                    return lookup->result();
-                }
-            }
-            return int(QDialog::Rejected);
-        }
         return int(QDialog::Rejected);
-    });
-    m_session = std::make_unique<Session>(m_dir->path(), m_dialogs, m_modalRunner);
-    ProgramAssembly::Options options;
-    options.login.credentials = &m_credentials;
-    m_program = std::make_unique<ProgramAssembly>(*m_session, options);
-    TfrmListeMain &window = m_program->mainWindow();
-    window.show();
-    // The first show runs right after the window has shown.
-    QTRY_COMPARE(window.firstShow().ranSteps().isEmpty(), false);
+    };
+    m_run->start(login);
 }
 
 void TestFirstShow::dealerReachesAWorkingWindow() {
     start({"120.01.001", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
+    TfrmListeMain &window = m_run->program->mainWindow();
     QVERIFY(window.isVisible());
-    QVERIFY(m_session->loggedIn);
+    QVERIFY(m_run->session->loggedIn);
     QCOMPARE(window.firstShow().ranSteps(), FirstShowSequence::allSteps());
-    QCOMPARE(m_windowsShown, QStringList{"TfrmGirisEkrani"});
+    QCOMPARE(m_run->windowsShown, QStringList{"TfrmGirisEkrani"});
     // The demo dealer owes more than the settings' lower limit for over 30 days.
-    QCOMPARE(m_dialogs.messages().size(), 1);
-    QVERIFY(m_dialogs.texts().first().startsWith("Vadesi Geçmiş Ödenmeyen Borç Tutarınız "));
-    QVERIFY(m_dialogs.texts().first().endsWith(" TL Dir. Lütfen en kısa sürede ödeme yapınız."));
-    QCOMPARE(m_dialogs.messages().first().kind, int(Dialogs::Dikkat));
+    QCOMPARE(m_run->dialogs.messages().size(), 1);
+    QVERIFY(m_run->dialogs.texts().first().startsWith("Vadesi Geçmiş Ödenmeyen Borç Tutarınız "));
+    QVERIFY(
+        m_run->dialogs.texts().first().endsWith(" TL Dir. Lütfen en kısa sürede ödeme yapınız."));
+    QCOMPARE(m_run->dialogs.messages().first().kind, int(Dialogs::Dikkat));
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora B2B Sipariş"));
     QCOMPARE(window.customerName(), QStringLiteral("YILDIRIM OTO YEDEK PARÇA LTD. ŞTİ."));
@@ -219,38 +155,38 @@ void TestFirstShow::dealerReachesAWorkingWindow() {
     // The catalogue page reads its list each time its button shows it.
     window.btnKataloglar->click();
     QCOMPARE(window.currentPageName(), QStringLiteral("tabKatalog"));
-    QCOMPARE(m_program->katalogPage()->view_kataloglar->rowCount(), 5);
+    QCOMPARE(m_run->program->katalogPage()->view_kataloglar->rowCount(), 5);
 
     // Closing now asks first: the demo dealer's basket holds rows, so the basket question
     // comes, and "Hayır" opens the basket instead.
-    m_dialogs.answer(false);
+    m_run->dialogs.answer(false);
     QVERIFY(!window.close());
-    QCOMPARE(m_dialogs.texts().last(),
+    QCOMPARE(m_run->dialogs.texts().last(),
              QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."));
     QCOMPARE(window.currentPageName(), QStringLiteral("tabSepet"));
-    QVERIFY(m_program->basketPage()->hasRows());
+    QVERIFY(m_run->program->basketPage()->hasRows());
 }
 
 void TestFirstShow::lockedDealerIsTold() {
     start({"120.01.002", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
+    TfrmListeMain &window = m_run->program->mainWindow();
     QVERIFY(window.isVisible());
     // The overdue warning first, then the lock.
-    const QStringList texts = withoutOverdueWarning(m_dialogs.texts());
+    const QStringList texts = withoutOverdueWarning(m_run->dialogs.texts());
     QCOMPARE(texts, QStringList{"Hesabınız fatura işlemlerine kilitlidir. Sipariş için muhasebe "
                                 "birimimizle görüşünüz."});
-    QCOMPARE(m_dialogs.messages().last().kind, int(Dialogs::Dikkat));
+    QCOMPARE(m_run->dialogs.messages().last().kind, int(Dialogs::Dikkat));
 }
 
 void TestFirstShow::representativePicksACustomer() {
     start({"P01", "1234", 0}, "120.01.003");
-    TfrmListeMain &window = m_program->mainWindow();
+    TfrmListeMain &window = m_run->program->mainWindow();
     QVERIFY(window.isVisible());
-    QCOMPARE(m_windowsShown, (QStringList{"TfrmGirisEkrani", "TBaseRehberForm"}));
-    QCOMPARE(m_session->user().CariKodu, QStringLiteral("120.01.003"));
+    QCOMPARE(m_run->windowsShown, (QStringList{"TfrmGirisEkrani", "TBaseRehberForm"}));
+    QCOMPARE(m_run->session->user().CariKodu, QStringLiteral("120.01.003"));
     QCOMPARE(window.statusPanelText(0), QStringLiteral("Cari Kodu : 120.01.003"));
     // The customer picked is locked for everything.
-    QCOMPARE(withoutOverdueWarning(m_dialogs.texts()),
+    QCOMPARE(withoutOverdueWarning(m_run->dialogs.texts()),
              QStringList{"Müşteri Tüm işlemlere Kilitli"});
     QVERIFY(window.btnPlasiyer->isVisibleTo(&window));
     QVERIFY(!window.btnSatisDestek->isVisibleTo(&window));
@@ -260,10 +196,10 @@ void TestFirstShow::representativePicksACustomer() {
 
 void TestFirstShow::representativeCancelsTheChoice() {
     start({"P01", "1234", 0});
-    TfrmListeMain &window = m_program->mainWindow();
+    TfrmListeMain &window = m_run->program->mainWindow();
     QVERIFY(!window.isVisible());
-    QVERIFY(!m_session->loggedIn);
-    QVERIFY(m_dialogs.messages().isEmpty()); // no exit question
+    QVERIFY(!m_run->session->loggedIn);
+    QVERIFY(m_run->dialogs.messages().isEmpty()); // no exit question
     // Nothing after the customer choice ran.
     QCOMPARE(window.firstShow().ranSteps().last(),
              FirstShowSequence::Step::RepresentativeCustomer);
@@ -271,9 +207,9 @@ void TestFirstShow::representativeCancelsTheChoice() {
 
 void TestFirstShow::salesSupportGetsItsPageAndAlerts() {
     start({"DESTEK", "1234", 0}, "120.01.001");
-    TfrmListeMain &window = m_program->mainWindow();
+    TfrmListeMain &window = m_run->program->mainWindow();
     QVERIFY(window.isVisible());
-    QCOMPARE(m_session->user().KullaniciTipi, 2);
+    QCOMPARE(m_run->session->user().KullaniciTipi, 2);
     // The sales-support page and the order approval come with the order administration:
     // until then their button stays hidden and their timer off.
     QVERIFY(!window.btnSatisDestek->isVisibleTo(&window));
@@ -286,33 +222,33 @@ void TestFirstShow::otherVersionOnTheServerEndsTheRun() {
     {
         db::Connection connection("version");
         connection.setProcedureProvider(EmbeddedCompanyDatabase::provider());
-        connection.setConnectionString("Data Source=sqlite:" + m_database);
+        connection.setConnectionString("Data Source=sqlite:" + m_run->database);
         connection.open();
         db::Query(connection, "UPDATE tb_ayarlar SET VERSIYON='9.0.0.0'").exec();
     }
     start({"120.01.001", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
+    TfrmListeMain &window = m_run->program->mainWindow();
     QVERIFY(!window.isVisible());
-    QVERIFY(!m_session->loggedIn);
-    QCOMPARE(withoutOverdueWarning(m_dialogs.texts()), QStringList{"Güncelleme başarısız.."});
+    QVERIFY(!m_run->session->loggedIn);
+    QCOMPARE(withoutOverdueWarning(m_run->dialogs.texts()), QStringList{"Güncelleme başarısız.."});
     QCOMPARE(window.firstShow().ranSteps().last(), FirstShowSequence::Step::VersionCheck);
 }
 
 void TestFirstShow::roadOfAnOrder() {
     start({"120.01.001", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
-    BasketPage &basket = *m_program->basketPage();
+    TfrmListeMain &window = m_run->program->mainWindow();
+    BasketPage &basket = *m_run->program->basketPage();
     window.btnSepet->click();
     // An empty basket to start from.
-    m_dialogs.answer(true);
+    m_run->dialogs.answer(true);
     basket.btnTumSepetiSil->click();
     QVERIFY(!basket.hasRows());
 
     // Two products found by their codes and added with a double click on the result: three of a
     // product sold in cases of four (the case is completed), and exactly one case of five.
-    m_dialogs.answer(true); // "Ürünün Kolisi 4 ... Koliye tamamlamak istermisiniz.."
+    m_run->dialogs.answer(true); // "Ürünün Kolisi 4 ... Koliye tamamlamak istermisiniz.."
     m_quantities = {3, 5};
-    SearchPage &search = *m_program->searchPage();
+    SearchPage &search = *m_run->program->searchPage();
     for (const char *code : {"UNP-00001", "HLV-00002"}) {
         window.btnArama->click();
         search.edtHizliArama->setText(code);
@@ -323,7 +259,7 @@ void TestFirstShow::roadOfAnOrder() {
             QVERIFY(++row < search.grdArama->rowCount());
         search.grdAramaViewCellDblClick(row, "stok_adi");
     }
-    QVERIFY(m_dialogs.texts().last().startsWith("Ürünün Kolisi 4 "));
+    QVERIFY(m_run->dialogs.texts().last().startsWith("Ürünün Kolisi 4 "));
     basket.actSepetOpen();
     QCOMPARE(basket.grdSepet->rowCount(), 2);
     basket.chkSepetOnayClick(false);
@@ -332,12 +268,12 @@ void TestFirstShow::roadOfAnOrder() {
     QVERIFY(basket.genelToplam() > 0);
 
     const int orders = count("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu='120.01.001'");
-    m_dialogs.clear();
-    m_dialogs.answer(true); // "Sipariş İSTANBUL MERKEZ DEPO geçilecek eminmisiniz?"
+    m_run->dialogs.clear();
+    m_run->dialogs.answer(true); // "Sipariş İSTANBUL MERKEZ DEPO geçilecek eminmisiniz?"
     basket.btnSiparisGonder->click();
-    QCOMPARE(m_dialogs.texts().first(),
+    QCOMPARE(m_run->dialogs.texts().first(),
              QStringLiteral("Sipariş İSTANBUL MERKEZ DEPO geçilecek eminmisiniz?"));
-    QCOMPARE(m_dialogs.texts().last(), QStringLiteral("Sipariş Başarıyla Kaydedildi"));
+    QCOMPARE(m_run->dialogs.texts().last(), QStringLiteral("Sipariş Başarıyla Kaydedildi"));
     QCOMPARE(count("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu='120.01.001'"), orders + 1);
     QCOMPARE(count("SELECT COUNT(*) FROM tb_siparisdetay d JOIN tb_siparis s ON "
                    "s.siparis_no = d.siparis_no WHERE s.cari_kodu='120.01.001' AND "
@@ -352,26 +288,26 @@ void TestFirstShow::roadOfAnOrder() {
 
 void TestFirstShow::customerWhoPaysFirstEndsOnThePaymentPage() {
     start({"120.01.024", "1234", 1});
-    BasketPage &basket = *m_program->basketPage();
+    BasketPage &basket = *m_run->program->basketPage();
     m_quantities = {5};
-    m_program->workbench().SiparisEkleAc("HLV-00002", "liste");
+    m_run->program->workbench().SiparisEkleAc("HLV-00002", "liste");
     basket.actSepetOpen();
     const int orders = count("SELECT COUNT(*) FROM tb_siparis");
-    m_dialogs.clear();
-    m_dialogs.answer(true); // the shipping location
+    m_run->dialogs.clear();
+    m_run->dialogs.answer(true); // the shipping location
     const int requests = count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek");
-    QCOMPARE(m_program->sendOrder(), OrderSubmission::Outcome::PaymentRequested);
-    QCOMPARE(m_dialogs.texts().last(),
+    QCOMPARE(m_run->program->sendOrder(), OrderSubmission::Outcome::PaymentRequested);
+    QCOMPARE(m_run->dialogs.texts().last(),
              QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."));
     // The payment page came forward on the order's own request; its showing recorded none.
-    TfrmListeMain &window = m_program->mainWindow();
+    TfrmListeMain &window = m_run->program->mainWindow();
     QCOMPARE(window.currentPageName(), QStringLiteral("tabSanalPOS"));
     QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek"), requests + 1);
     QCOMPARE(
-        m_program->posPage()->WebBrowserPos->requestedAddresses(),
+        m_run->program->posPage()->WebBrowserPos->requestedAddresses(),
         QStringList{QStringLiteral("https://odeme.velmora.com.tr/Home/IndexNewLite?SiparisOnNo=%1")
                         .arg(count("SELECT MAX(ODEMENO) FROM tb_snlps_OdemeIstek"))});
-    QVERIFY(!m_program->posPage()->skipMark());
+    QVERIFY(!m_run->program->posPage()->skipMark());
     // A click on "Sanal Pos" afterwards records a direct payment request of its own.
     window.btnSanalPos->click();
     QCOMPARE(count("SELECT COUNT(*) FROM tb_snlps_OdemeIstek"), requests + 2);
@@ -384,20 +320,20 @@ void TestFirstShow::customerWhoPaysFirstEndsOnThePaymentPage() {
 
 void TestFirstShow::messageWindowsCarryTheProgramTitle() {
     start({"120.01.001", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
-    QCOMPARE(m_windowTitles, QStringList{"Velmora - Kullanıcı Girişi"});
+    TfrmListeMain &window = m_run->program->mainWindow();
+    QCOMPARE(m_run->windowTitles, QStringList{"Velmora - Kullanıcı Girişi"});
     // The program's own message windows, shown through the program's runner: the warning
     // window has no caption of its own and carries the program's title, not the executable's.
-    WidgetDialogs shown(m_modalRunner);
+    WidgetDialogs shown(m_run->modalRunner);
     shown.uyari(QStringLiteral("Kayıt tamam."), Dialogs::Olumlu);
     shown.sorgu(QStringLiteral("Devam?"));
-    QCOMPARE(m_windowTitles.mid(1), (QStringList{window.windowTitle(), "Onay"}));
+    QCOMPARE(m_run->windowTitles.mid(1), (QStringList{window.windowTitle(), "Onay"}));
     QCOMPARE(window.windowTitle(), QStringLiteral("Velmora B2B Sipariş"));
 }
 
 void TestFirstShow::statusBarShowsCodeAndTelephoneWhole() {
     start({"120.01.001", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
+    TfrmListeMain &window = m_run->program->mainWindow();
     QCOMPARE(window.statusPanelText(0), QStringLiteral("Cari Kodu : 120.01.001"));
     QVERIFY(window.statusPanelText(4).size() > QStringLiteral("Tel: ").size());
     // Every panel but the title and the free text at the end is wide enough for its text.
@@ -415,8 +351,8 @@ void TestFirstShow::statusBarShowsCodeAndTelephoneWhole() {
 
 void TestFirstShow::basketFooterShowsTheQuantityTotal() {
     start({"120.01.001", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
-    BasketPage &basket = *m_program->basketPage();
+    TfrmListeMain &window = m_run->program->mainWindow();
+    BasketPage &basket = *m_run->program->basketPage();
     window.btnSepet->click();
     QVERIFY(basket.hasRows());
     DataGrid &grid = *basket.grdSepet;
@@ -435,8 +371,8 @@ void TestFirstShow::basketFooterShowsTheQuantityTotal() {
 
 void TestFirstShow::quickSearchKeySelectsTheLastText() {
     start({"120.01.001", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
-    SearchPage &search = *m_program->searchPage();
+    TfrmListeMain &window = m_run->program->mainWindow();
+    SearchPage &search = *m_run->program->searchPage();
     window.btnArama->click();
     search.edtHizliArama->setText("FREN");
     search.actBulExecute();
@@ -455,8 +391,8 @@ void TestFirstShow::quickSearchKeySelectsTheLastText() {
 
 void TestFirstShow::clearingEmptiesTheProductPanel() {
     start({"120.01.001", "1234", 1});
-    TfrmListeMain &window = m_program->mainWindow();
-    SearchPage &search = *m_program->searchPage();
+    TfrmListeMain &window = m_run->program->mainWindow();
+    SearchPage &search = *m_run->program->searchPage();
     auto *panel = search.findChild<ProductInfoPanel *>();
     QVERIFY(panel);
     window.btnArama->click();
@@ -465,7 +401,7 @@ void TestFirstShow::clearingEmptiesTheProductPanel() {
     QVERIFY(panel->isVisible());
     // A product with a stock note, so that every part of the panel has something to lose.
     search.edtHizliArama->setText(
-        db::Query(m_session->dataModule().dbSirket,
+        db::Query(m_run->session->dataModule().dbSirket,
                   "SELECT STOK_KODU FROM TBLSTOKBIL WHERE BILGI <> '' ORDER BY STOK_KODU LIMIT 1")
             .open()
             .text("STOK_KODU"));
@@ -485,7 +421,7 @@ void TestFirstShow::clearingEmptiesTheProductPanel() {
 void TestFirstShow::representativeLookupAndOrderLineStayReadable() {
     // The customer lookup shows the balances as money.
     QStringList balances;
-    m_checkLookup = [&](TBaseRehberForm &lookup) {
+    m_run->checkLookup = [&](TBaseRehberForm &lookup) {
         const RowSetModel &model = *lookup.model();
         int column = 0;
         while (column < model.columnCount() &&
@@ -533,12 +469,12 @@ void TestFirstShow::representativeLookupAndOrderLineStayReadable() {
             QVERIFY2(entry.rect().contains(placed), qPrintable(state->objectName()));
         }
     };
-    m_program->workbench().SiparisEkleAc("MRV-00740", "liste");
+    m_run->program->workbench().SiparisEkleAc("MRV-00740", "liste");
     QVERIFY(checked);
 }
 
 int TestFirstShow::count(const QString &statement) {
-    db::Query query(m_session->dataModule().dbSirket, statement);
+    db::Query query(m_run->session->dataModule().dbSirket, statement);
     return query.open().value(0).toInt();
 }
 
