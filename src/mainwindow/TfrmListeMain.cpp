@@ -354,7 +354,7 @@ void TfrmListeMain::createShell() {
     connect(pgcWorkArea, &WorkArea::pageShown, this, &TfrmListeMain::markCurrentButton);
     connect(pgcWorkArea, &WorkArea::pageShown, this, [this](const QString &name) {
         // The outside catalogue loads on its first showing only; "Sayfayı Yenile" reloads.
-        if (name == QStringLiteral("tabTeccat") && !m_teccatLoaded && m_session.hasUserObjects()) {
+        if (name == PageNames::Teccat && !m_teccatLoaded && m_session.hasUserObjects()) {
             m_teccatLoaded = true;
             pgcWorkArea->wbTeccat->navigate(m_session.ayar().katalogAdresi);
         }
@@ -447,17 +447,17 @@ void TfrmListeMain::createToolBars() {
         hidden->hide();
 
     m_buttonPages = {
-        {btnSepet, QStringLiteral("tabSepet")},
+        {btnSepet, PageNames::Sepet},
         {btnKampanya, QStringLiteral("tabKampanya")},
         {btnFinans, QStringLiteral("tabFinans")},
         {btnStok, QStringLiteral("tabStok")},
         {btnSiparis, QStringLiteral("tabSiparis")},
-        {btnArama, QStringLiteral("tabArama")},
-        {btnKataloglar, QStringLiteral("tabKatalog")},
+        {btnArama, PageNames::Arama},
+        {btnKataloglar, PageNames::Katalog},
         {btnPlasiyer, QStringLiteral("tabPlasiyer")},
         {btnSatisDestek, QStringLiteral("tabSatisDestek")},
         {btnOemFiyat, QStringLiteral("tabOemFiyat")},
-        {btnSanalPos, QStringLiteral("tabSanalPOS")},
+        {btnSanalPos, PageNames::SanalPOS},
     };
     for (auto it = m_buttonPages.cbegin(); it != m_buttonPages.cend(); ++it) {
         if (it.key() == btnSepet)
@@ -465,8 +465,7 @@ void TfrmListeMain::createToolBars() {
         connect(it.key(), &QToolButton::clicked, this,
                 [this, name = it.value()] { showPage(name); });
     }
-    connect(btnTaccat, &QToolButton::clicked, this,
-            [this] { showPage(QStringLiteral("tabTeccat")); });
+    connect(btnTaccat, &QToolButton::clicked, this, [this] { showPage(PageNames::Teccat); });
 
     RzToolbar2 = createToolBar("RzToolbar2", Qt::Vertical);
     btnUzaktanYardim = addSmallButton(RzToolbar2, "btnUzaktanYardim",
@@ -560,7 +559,7 @@ void TfrmListeMain::createActions() {
     // Only a representative chooses among customers.
     actMusteriBilgileri->setEnabled(false);
 
-    connect(actSepet, &QAction::triggered, this, [this] { showPage(QStringLiteral("tabSepet")); });
+    connect(actSepet, &QAction::triggered, this, [this] { showPage(PageNames::Sepet); });
     connect(actHesapMakinasi, &QAction::triggered, this, &TfrmListeMain::showCalculator);
     connect(actFooter, &QAction::triggered, this, &TfrmListeMain::toggleFooter);
 }
