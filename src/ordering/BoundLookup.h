@@ -21,13 +21,10 @@ public:
     void addServerRestriction(const QString &line) { addRestriction(line); }
 
     // "Bul": runs the search with the typed texts and the bound values.
-    void search();
+    void btnBulClick() override;
 
     // Shows a lookup modally; the chosen row's value, empty when nothing was chosen.
     static QString runModal(BoundLookup &lookup, ModalRunner &modalRunner);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QMap<QString, QVariant> m_values;

@@ -34,7 +34,9 @@ public:
 
     // The search statement for the texts in the fields.
     Statement buildStatement() const;
-    void btnBulClick();
+    // "Bul" (the button or Enter outside the grid): runs the search and shows its rows. A
+    // lookup with values of its own binds them here.
+    virtual void btnBulClick();
     // Takes the current row's returned field and closes; nothing when there are no rows.
     void choose();
     void btnIptalClick();

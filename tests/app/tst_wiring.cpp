@@ -349,7 +349,11 @@ void TestWiring::noDeadControls() {
     QFETCH(int, mode);
     StatementCounter statements;
     int windows = 0;
-    m_program->onWindow = [&windows](QDialog &) {
+    // An error window is no answer: a control whose request nothing serves ends there.
+    QStringList errors;
+    m_program->onWindow = [&windows, &errors](QDialog &dialog) {
+        if (auto *error = qobject_cast<TfrmHata *>(&dialog))
+            errors.append(error->fHata.simplified());
         ++windows;
         return int(QDialog::Rejected);
     };
@@ -473,6 +477,7 @@ void TestWiring::noDeadControls() {
         served("grdSepet." + column.name,
                [&] { doubleClick(*basket.grdSepet, row, column.name); });
     }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(" | ")));
     // The walk reached every kind of control.
     for (const char *control :
          {"btnSepet", "btnHakkinda", "actSepet", "actTemizle", "mnAlanAyarlari", "grdArama.IMG",
